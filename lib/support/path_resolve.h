@@ -20,12 +20,15 @@ inline constexpr int kFlatten = 2;      // only the path's name goes below the n
 [[nodiscard]] std::string CombinePath(std::string_view rel, std::string_view base);
 
 // The path with backslashes as separators, "." components removed and each ".." removing the
-// component before it ("..." two of them, and so on), never climbing above the root. A path
-// that is not absolute is first combined with ProgramFolder. Empty components stay.
+// component before it ("..." two of them, and so on), never climbing above the root (a single
+// leading separator, the top of the file tree, counts as one). A path that is not absolute is
+// first combined with ProgramFolder. Empty components stay.
 [[nodiscard]] std::string NormalizePath(std::string_view path);
 
 // The path relative to the folder `base`, with the separator the path uses ("/" when it holds
-// one); the path itself when the two roots differ. Names compare ignoring case.
+// one): one ".." for each named component of the base after the leading components the two
+// share, then the rest of the path. The path itself when the two roots differ. Names compare
+// ignoring case.
 [[nodiscard]] std::string MakeRelativePath(std::string_view path, std::string_view base);
 
 // True when `path`, resolved against `base`, is the base folder or lies inside it. A relative

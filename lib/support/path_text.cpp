@@ -27,7 +27,7 @@ std::int32_t AfterBackslashFrom(std::string_view text, std::int32_t from) {
 }  // namespace
 
 bool IsAbsolutePath(std::string_view path) {
-  // A colon-separator pair can only be the first one of its kind at position 2 when it is there.
+  // No colon-separator pair can begin before position 2, so the first one is there when any is.
   if (path.size() >= 3 && path[1] == ':' && IsSeparator(path[2])) return true;
   return StartsWith("\\\\", path, true) || StartsWith("//", path, true);
 }
