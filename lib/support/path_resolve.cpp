@@ -38,7 +38,7 @@ std::string ResolveDots(std::string_view path) {
   std::string root = PathRoot(text);
   // Folders here begin with a single separator, which names the top of the file tree; ".."
   // must not climb over it into a relative path.
-  if (root.empty() && StartsWith("\\", text, true)) root = "\\";
+  if (root.empty() && StartsWith("\\", text, true)) root.push_back('\\');
 
   std::string rest = text.substr(root.size());
   std::vector<std::string> kept;
