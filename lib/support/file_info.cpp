@@ -1,0 +1,7 @@
+#include "lib/support/file_info.h"
+
+namespace plevorin {
+
+void ResetFileInfo(FileInfoT& info) { info = FileInfoT{}; }
+
+}  // namespace plevorin
