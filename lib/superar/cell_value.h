@@ -1,0 +1,21 @@
+// The value handed to SetCell: a tagged value whose integer, date and text alternatives are
+// stored; the other alternatives stand for values the table drops.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace plevorin {
+
+// A date-time: days since 1899-12-30, the time of day as the fraction.
+struct DateValueT {
+  double days = 0;
+};
+
+// Alternatives the table does not store: empty, floating point, boolean.
+struct EmptyValueT {};
+
+using CellValueT = std::variant<EmptyValueT, std::int64_t, DateValueT, std::string, double, bool>;
+
+}  // namespace plevorin
