@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "lib/superar/catalogue.h"
 #include "lib/superar/table_core.h"
@@ -40,9 +41,14 @@ int CompareByKey(const ArrayOfFiles& table, const SortKeyT& key, const DataRecT&
   return code == kTextsEqual ? 0 : (code == kTextBefore ? -1 : 1);
 }
 
+// The heap sort works on a permutation of record numbers, so that moving a record costs one
+// integer; the records themselves are moved once, into their final order, at the end.
 class HeapSorter {
  public:
-  HeapSorter(ArrayOfFiles& table, std::int32_t n) : table_(table), n_(n) {}
+  HeapSorter(ArrayOfFiles& table, std::int32_t n)
+      : table_(table), n_(n), slots_(static_cast<std::size_t>(n) + 1) {
+    for (std::int32_t i = 0; i <= n; ++i) slots_[static_cast<std::size_t>(i)] = i;
+  }
 
   void Run() {
     if (n_ > 4) {
@@ -50,18 +56,23 @@ class HeapSorter {
       Extract();
     }
     InsertionSortHead();
+    MoveRecords();
   }
 
  private:
-  DataRecT& Slot(std::int32_t i) { return table_.records[static_cast<std::size_t>(i)]; }
-  bool Before(const DataRecT& a, const DataRecT& b) const { return CompareRecords(table_, a, b); }
+  std::int32_t& Slot(std::int32_t i) { return slots_[static_cast<std::size_t>(i)]; }
+  // Whether the record numbered `a` goes before the record numbered `b`.
+  bool Before(std::int32_t a, std::int32_t b) const {
+    return CompareRecords(table_, table_.records[static_cast<std::size_t>(a)],
+                          table_.records[static_cast<std::size_t>(b)]);
+  }
   static std::int32_t Parent(std::int32_t j) { return (j + 1) / 3; }
   void Report(std::int64_t position, std::int64_t from, std::int64_t to, std::int32_t hi,
               std::int32_t lo) {
     table_.gauge->GaugeStep(kSorting, PercentOf(position, from, to, hi, lo));
   }
 
-  // The greatest of the children first..last of a slot (the one that goes last).
+  // The greatest of the slots first..last (the one whose record goes last).
   std::int32_t Greatest(std::int32_t first, std::int32_t last) {
     std::int32_t best = first;
     for (std::int32_t child = first + 1; child <= last; ++child) {
@@ -72,12 +83,12 @@ class HeapSorter {
 
   // Moves `taken` up from `hole` while the parent goes before it, never above slot `top`, and
   // puts it down there.
-  void SiftUp(DataRecT taken, std::int32_t hole, std::int32_t top) {
+  void SiftUp(std::int32_t taken, std::int32_t hole, std::int32_t top) {
     while (hole > top && Parent(hole) >= top && Before(Slot(Parent(hole)), taken)) {
-      Slot(hole) = std::move(Slot(Parent(hole)));
+      Slot(hole) = Slot(Parent(hole));
       hole = Parent(hole);
     }
-    Slot(hole) = std::move(taken);
+    Slot(hole) = taken;
   }
 
   void BuildHeap() {
@@ -89,56 +100,67 @@ class HeapSorter {
     }
     for (std::int32_t i = m_; i >= 1; --i) {
       Report(i, m_, 1, 5, 0);
-      DataRecT taken = std::move(Slot(i));
+      const std::int32_t taken = Slot(i);
       std::int32_t hole = i;
       while (hole <= m_) {
         const std::int32_t child = Greatest(3 * hole - 1, 3 * hole + 1);
-        Slot(hole) = std::move(Slot(child));
+        Slot(hole) = Slot(child);
         hole = child;
       }
-      SiftUp(std::move(taken), hole, i);
+      SiftUp(taken, hole, i);
     }
     for (std::int32_t j = last_; j <= n_; ++j) {
       Report(j, last_, n_, 10, 5);
-      SiftUp(std::move(Slot(j)), j, 1);
+      SiftUp(Slot(j), j, 1);
     }
   }
 
   void Extract() {
     for (std::int32_t d = n_; d >= 5; --d) {
       Report(d, n_, 5, 100, 10);
-      DataRecT taken = std::move(Slot(d));
-      Slot(d) = std::move(Slot(1));
+      const std::int32_t taken = Slot(d);
+      Slot(d) = Slot(1);
       const std::int32_t h = d - 1;
       std::int32_t hole = 1;
       while (3 * hole + 1 <= h) {
         const std::int32_t child = Greatest(3 * hole - 1, 3 * hole + 1);
-        Slot(hole) = std::move(Slot(child));
+        Slot(hole) = Slot(child);
         hole = child;
       }
       if (3 * hole - 1 <= h) {
         const std::int32_t child = Greatest(3 * hole - 1, std::min(3 * hole, h));
-        Slot(hole) = std::move(Slot(child));
+        Slot(hole) = Slot(child);
         hole = child;
       }
-      SiftUp(std::move(taken), hole, 1);
+      SiftUp(taken, hole, 1);
     }
   }
 
   void InsertionSortHead() {
     for (std::int32_t k = 2; k <= std::min(n_, 4); ++k) {
-      DataRecT taken = std::move(Slot(k));
+      const std::int32_t taken = Slot(k);
       std::int32_t at = k;
       while (at > 1 && Before(taken, Slot(at - 1))) {
-        Slot(at) = std::move(Slot(at - 1));
+        Slot(at) = Slot(at - 1);
         --at;
       }
-      Slot(at) = std::move(taken);
+      Slot(at) = taken;
+    }
+  }
+
+  void MoveRecords() {
+    std::vector<DataRecT> sorted(static_cast<std::size_t>(n_));
+    for (std::int32_t i = 1; i <= n_; ++i) {
+      sorted[static_cast<std::size_t>(i - 1)] = std::move(table_.records[static_cast<std::size_t>(Slot(i))]);
+    }
+    for (std::int32_t i = 1; i <= n_; ++i) {
+      table_.records[static_cast<std::size_t>(i)] = std::move(sorted[static_cast<std::size_t>(i - 1)]);
     }
   }
 
   ArrayOfFiles& table_;
   std::int32_t n_;
+  std::vector<std::int32_t> slots_;  // slot -> record number
   std::int32_t m_ = 0;
   std::int32_t last_ = 0;
 };

@@ -74,31 +74,75 @@ std::string_view WithoutLeadingZeros(std::string_view run) {
   return first == std::string_view::npos ? run.substr(run.size() - 1) : run.substr(first);
 }
 
+// CompareFolded with a fast path: ASCII compares through the table until the first byte of a
+// multi-byte character, from where the folding stream takes over.
+int CompareFoldedFast(std::string_view a, std::string_view b) {
+  const CaseTableT& upper = UpperTable();
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t at = 0; at < common; ++at) {
+    const auto x = static_cast<unsigned char>(a[at]);
+    const auto y = static_cast<unsigned char>(b[at]);
+    if (x >= 0x80 || y >= 0x80) return CompareFolded(a.substr(at), b.substr(at));
+    if (upper[x] != upper[y]) return upper[x] > upper[y] ? kTextAfter : kTextBefore;
+  }
+  if (a.size() == b.size()) return kTextsEqual;
+  return a.size() < b.size() ? kTextBefore : kTextAfter;
+}
+
+int CompareDigitRuns(std::string_view a, std::size_t& i, std::string_view b, std::size_t& j) {
+  const std::string_view x = WithoutLeadingZeros(TakeRun(a, i, true));
+  const std::string_view y = WithoutLeadingZeros(TakeRun(b, j, true));
+  if (x.size() != y.size()) return x.size() > y.size() ? kTextAfter : kTextBefore;
+  return CompareBytes(x, y);
+}
+
 }  // namespace
 
 int CompareTexts(std::string_view a, std::string_view b, bool natural, bool cased) {
   if (natural) return CompareNatural(a, b, cased);
-  return cased ? CompareBytes(a, b) : CompareFolded(a, b);
+  return cased ? CompareBytes(a, b) : CompareFoldedFast(a, b);
 }
 
+// One walk over both texts. Between digit runs the pieces compare as texts: equal characters are
+// stepped over, and a piece that ends (at a digit or the end of its text) while the other goes on
+// is the smaller. A non-ASCII character hands the two whole pieces to the text comparison.
 int CompareNatural(std::string_view a, std::string_view b, bool cased) {
+  const CaseTableT& upper = UpperTable();
   std::size_t i = 0;
   std::size_t j = 0;
+  std::size_t pieceA = 0;
+  std::size_t pieceB = 0;
   while (true) {
     if (i == a.size() || j == b.size()) {
       if (i == a.size() && j == b.size()) return kTextsEqual;
       return j == b.size() ? kTextAfter : kTextBefore;
     }
-    int order = kTextsEqual;
-    if (IsDigit(a[i]) && IsDigit(b[j])) {
-      const std::string_view x = WithoutLeadingZeros(TakeRun(a, i, true));
-      const std::string_view y = WithoutLeadingZeros(TakeRun(b, j, true));
-      order = x.size() != y.size() ? (x.size() > y.size() ? kTextAfter : kTextBefore)
-                                   : CompareBytes(x, y);
-    } else {
-      order = CompareTexts(TakeRun(a, i, false), TakeRun(b, j, false), false, cased);
+    const bool digitA = IsDigit(a[i]);
+    const bool digitB = IsDigit(b[j]);
+    if (digitA && digitB) {
+      const int order = CompareDigitRuns(a, i, b, j);
+      if (order != kTextsEqual) return order;
+      pieceA = i;
+      pieceB = j;
+      continue;
     }
+    if (digitA != digitB) return digitA ? kTextBefore : kTextAfter;
+    const auto x = static_cast<unsigned char>(a[i]);
+    const auto y = static_cast<unsigned char>(b[j]);
+    if (x < 0x80 && y < 0x80) {
+      const unsigned char foldedX = cased ? x : upper[x];
+      const unsigned char foldedY = cased ? y : upper[y];
+      if (foldedX != foldedY) return foldedX > foldedY ? kTextAfter : kTextBefore;
+      ++i;
+      ++j;
+      continue;
+    }
+    i = pieceA;
+    j = pieceB;
+    const int order = CompareTexts(TakeRun(a, i, false), TakeRun(b, j, false), false, cased);
     if (order != kTextsEqual) return order;
+    pieceA = i;
+    pieceB = j;
   }
 }
 
