@@ -69,7 +69,13 @@ void ShareOut(ItemTableT& table, std::int32_t total) {
     item.size = static_cast<std::int64_t>(total * percent / 100);
     rest -= item.size;
   }
-  for (std::size_t i = 0; rest > 0; i = (i + 1) % table.count, --rest) ++table.items[i].size;
+  if (rest <= 0) return;
+  // The same as handing the rest out one pixel at a time from the first item on, wrapping round,
+  // without a pixel-by-pixel loop when the shares of huge weights all truncated to nothing.
+  const auto count = static_cast<std::int64_t>(table.count);
+  for (std::size_t i = 0; i < table.count; ++i) {
+    table.items[i].size += rest / count + (static_cast<std::int64_t>(i) < rest % count ? 1 : 0);
+  }
 }
 
 void RaiseToMinimums(ItemTableT& table) {

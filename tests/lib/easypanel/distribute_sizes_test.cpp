@@ -60,6 +60,10 @@ TEST(DistributeSizes, SharesLimitsAndFallbacks) {
       {"maximums below the total fall short of it", 100, "1|0|10,1|0|10", "10,10"},
       {"minimum pass before maximum pass", 100, "1|60,1|10|30", "70,30"},
       {"huge minimum does not overflow", 100, "1|2147483647,1", "2147483647,-1"},
+      {"weights too large to add up share by the rest", 7, Repeat(std::string(308, '9'), 3),
+       "3,2,2"},
+      {"a huge rest is handed out in whole rounds", 2000000000, Repeat(std::string(308, '9'), 2),
+       "1000000000,1000000000"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
