@@ -1,0 +1,46 @@
+// One text to look for, prepared once and then searched for in any number of texts, with exact
+// case or ignoring case. Ignoring case finds what a plain search finds after LowerCaseText has
+// been applied to both texts, but folds the searched text on the fly, so a search costs time
+// proportional to the part of the text it scans and never copies that text.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "lib/text/char_classes.h"
+
+namespace plevorin {
+
+class NeedleT {
+ public:
+  static constexpr std::size_t npos = std::string_view::npos;
+
+  // Case is ignored unless `caseSensitive`, and only when `sub` holds a letter.
+  NeedleT(std::string_view sub, bool caseSensitive);
+
+  [[nodiscard]] std::size_t size() const { return sub_.size(); }
+  [[nodiscard]] bool empty() const { return sub_.empty(); }
+
+  // Offset of the first match that starts at or after `from`; npos when none or when empty.
+  [[nodiscard]] std::size_t FindIn(std::string_view text, std::size_t from = 0) const;
+  // Offset of the last match (the one that starts furthest right); npos when none.
+  [[nodiscard]] std::size_t FindLastIn(std::string_view text) const;
+  // Whether a match starts at `offset`.
+  [[nodiscard]] bool MatchesAt(std::string_view text, std::size_t offset) const;
+
+ private:
+  enum class Mode { Exact, Folded, FoldWholeText };
+
+  [[nodiscard]] bool FoldedMatchAt(std::string_view text, std::size_t offset) const;
+  [[nodiscard]] bool IsCandidate(unsigned char byte) const;
+  [[nodiscard]] std::size_t FindFolded(std::string_view text, std::size_t from) const;
+
+  std::string sub_;  // folded when case is ignored
+  Mode mode_ = Mode::Exact;
+  const CaseTableT* lowerTable_ = nullptr;
+  unsigned char first_ = 0;       // first byte of sub_
+  unsigned char firstUpper_ = 0;  // its upper-case form when it is an ASCII letter
+};
+
+}  // namespace plevorin

@@ -1,0 +1,58 @@
+#include "lib/text/needle.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "lib/text/case.h"
+
+namespace plevorin {
+namespace {
+
+// Ignoring case must find exactly what a plain search finds in the lowered texts.
+std::size_t ReferenceFind(std::string_view sub, std::string_view text, std::size_t from) {
+  return LowerCaseText(text).find(LowerCaseText(sub), from);
+}
+
+std::size_t ReferenceFindLast(std::string_view sub, std::string_view text) {
+  return LowerCaseText(text).rfind(LowerCaseText(sub));
+}
+
+std::string RandomText(std::mt19937& random, std::size_t maxPieces) {
+  static const char* const pieces[] = {"a", "A", "b", "B", "é", "É", "Ѐ", "ѐ", "Σ", "σ", "ß",
+                                       "\xC3", "\xA9", "\xFF", " ", "-", "1", "İ", "ı", "𐐀", "𐐨"};
+  std::uniform_int_distribution<std::size_t> count(0, maxPieces);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+  std::string text;
+  for (std::size_t n = count(random); n > 0; --n) text += pieces[pick(random)];
+  return text;
+}
+
+TEST(Needle, FoldedSearchAgreesWithLoweredCopies) {
+  std::mt19937 random(12345);
+  for (int round = 0; round < 20000; ++round) {
+    const std::string text = RandomText(random, 12);
+    const std::string sub = RandomText(random, 3);
+    if (sub.empty()) continue;
+    const NeedleT needle(sub, false);
+    SCOPED_TRACE("sub '" + sub + "' text '" + text + "'");
+    for (std::size_t from = 0; from <= text.size(); from += 3) {
+      ASSERT_EQ(needle.FindIn(text, from), ReferenceFind(sub, text, from));
+    }
+    ASSERT_EQ(needle.FindLastIn(text), ReferenceFindLast(sub, text));
+  }
+}
+
+TEST(Needle, ExactCaseAndTextsWithoutLetters) {
+  EXPECT_EQ(NeedleT("Ab", true).FindIn("ab Ab"), 3u);
+  EXPECT_EQ(NeedleT("ab", false).FindIn("xAB"), 1u);
+  EXPECT_EQ(NeedleT("<", false).FindIn("a<b"), 1u);
+  EXPECT_EQ(NeedleT("", false).FindIn("abc"), NeedleT::npos);
+  EXPECT_EQ(NeedleT("abc", false).FindIn("ab"), NeedleT::npos);
+  EXPECT_TRUE(NeedleT("ÉCRAN", false).MatchesAt("un écran", 3));
+  EXPECT_FALSE(NeedleT("ÉCRAN", true).MatchesAt("un écran", 3));
+}
+
+}  // namespace
+}  // namespace plevorin
