@@ -12,16 +12,20 @@ namespace {
 constexpr double kSmallestWeight = 0.1;
 constexpr std::int32_t kNoLimit = -1;
 
+// Trivial on purpose: the table below leaves the entries beyond `count` unwritten.
 struct ItemT {
-  double weight = kSmallestWeight;
-  std::int32_t minimum = kNoLimit;
-  std::int32_t maximum = kNoLimit;
+  double weight;
+  std::int32_t minimum;
+  std::int32_t maximum;
   // Wider than a pixel count needs, so that raising an item to a huge minimum cannot overflow.
-  std::int64_t size = 0;
-  bool active = true;
+  std::int64_t size;
+  bool active;
 };
 
-// The layout runs this on every resize: the table lives on the stack, never on the heap.
+constexpr ItemT kUnlimitedItem = {kSmallestWeight, kNoLimit, kNoLimit, 0, true};
+
+// The layout runs this on every resize: the table lives on the stack, never on the heap, and
+// only the entries in use are ever written.
 struct ItemTableT {
   std::array<ItemT, kMaxSizeSpecs> items;
   std::size_t count = 0;
@@ -43,7 +47,7 @@ std::int32_t LimitOf(std::string_view part) {
 }
 
 ItemT ParseItem(std::string_view spec) {
-  ItemT item;
+  ItemT item = kUnlimitedItem;
   const double weight = RealOfText(NextPiece(spec, '|'), 0);
   if (weight > 0) item.weight = weight;
   item.minimum = LimitOf(NextPiece(spec, '|'));
@@ -65,7 +69,13 @@ void ShareOut(ItemTableT& table, std::int32_t total) {
     item.size = static_cast<std::int64_t>(total * percent / 100);
     rest -= item.size;
   }
-  for (std::size_t i = 0; rest > 0; i = (i + 1) % table.count, --rest) ++table.items[i].size;
+  if (rest <= 0) return;
+  // The same as handing the rest out one pixel at a time from the first item on, wrapping round,
+  // without a pixel-by-pixel loop when the shares of huge weights all truncated to nothing.
+  const auto count = static_cast<std::int64_t>(table.count);
+  for (std::size_t i = 0; i < table.count; ++i) {
+    table.items[i].size += rest / count + (static_cast<std::int64_t>(i) < rest % count ? 1 : 0);
+  }
 }
 
 void RaiseToMinimums(ItemTableT& table) {
@@ -166,7 +176,10 @@ std::string DistributeEqually(std::int32_t total, std::int32_t n) {
   if (n <= 0) return "";
   ItemTableT table;
   table.count = CheckedItemCount(n);
-  for (std::size_t i = 0; i < table.count; ++i) table.items[i].weight = 100;
+  for (std::size_t i = 0; i < table.count; ++i) {
+    table.items[i] = kUnlimitedItem;
+    table.items[i].weight = 100;
+  }
   return Distribute(table, total);
 }
 

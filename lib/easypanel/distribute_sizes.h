@@ -1,11 +1,5 @@
 // Turns a total extent in pixels and a list of size specs into whole-pixel sizes: the one
 // proportional rule behind grid column widths and panel heights and widths.
-//
-// A size spec is "weight|minimum|maximum". The weight is a decimal number with "." as the point
-// (only digits, "." and a leading "-" are read; 0, less or unreadable counts as 0.1). Minimum and
-// maximum are whole pixels; a missing, empty, negative or unreadable one means no limit, and a
-// maximum below the minimum is raised to it. Specs are joined by ","; an empty spec is weight
-// 0.1 without limits.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +18,12 @@ class RangeError : public std::out_of_range {
   RangeError();
 };
 
+// A size spec is "weight|minimum|maximum". The weight is a decimal number with "." as the point
+// (only digits, "." and a leading "-" are read; 0, less or unreadable counts as 0.1). Minimum and
+// maximum are whole pixels; a missing, empty, negative or unreadable one means no limit, and a
+// maximum below the minimum is raised to it. Specs are joined by ","; an empty spec is weight
+// 0.1 without limits.
+//
 // The sizes of the items in list order, joined by ","; "" for an empty list. Shares follow the
 // weights, truncated toward zero, and the pixels left over go one each to the first items.
 // Items below their minimum are then raised to it with pixels taken one at a time, in list order,

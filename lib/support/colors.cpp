@@ -31,7 +31,9 @@ TColor ChannelByte(double value) {
   return static_cast<TColor>(WholeWithin(std::nearbyint(value * 255), 255));
 }
 
-double ByteOf(TColor colour, int shift) { return ((colour >> shift) & 0xFFU) / 255.0; }
+double ByteOf(TColor colour, int shift) {
+  return ((colour >> shift) & 0xFFU) / 255.0;
+}
 
 }  // namespace
 
@@ -87,18 +89,18 @@ TColor Lighten(TColor colour, double steps) {
   std::int32_t hue = 0;
   std::int32_t saturation = 0;
   const std::int32_t lightness = ColorToHsl(colour, hue, saturation);
-  return HslToColor(hue, saturation,
-                    WholeWithin(lightness + std::nearbyint(steps * 15), kScale));
+  return HslToColor(hue, saturation, WholeWithin(lightness + std::nearbyint(steps * 15), kScale));
 }
 
-TColor Darken(TColor colour, double steps) { return Lighten(colour, -steps); }
+TColor Darken(TColor colour, double steps) {
+  return Lighten(colour, -steps);
+}
 
 TColor Saturate(TColor colour, double percent) {
   std::int32_t hue = 0;
   std::int32_t saturation = 0;
   const std::int32_t lightness = ColorToHsl(colour, hue, saturation);
-  return HslToColor(hue, WholeWithin(std::trunc(saturation / 100.0 * percent), kScale),
-                    lightness);
+  return HslToColor(hue, WholeWithin(std::trunc(saturation / 100.0 * percent), kScale), lightness);
 }
 
 TColor ContrastTextColor(TColor colour) {

@@ -36,7 +36,9 @@ const char* OrdinalSuffix(std::int32_t day) {
 
 }  // namespace
 
-void ResetDateInfo(DateInfoT& info) { info = DateInfoT{}; }
+void ResetDateInfo(DateInfoT& info) {
+  info = DateInfoT{};
+}
 
 void FillDateInfo(DateInfoT& info, double value) {
   ResetDateInfo(info);

@@ -23,8 +23,14 @@ std::string_view NameOf(const std::array<std::string_view, N>& names, std::int32
 
 }  // namespace
 
-std::string_view MonthName(std::int32_t month) { return NameOf(kMonthNames, month); }
-std::string_view WeekdayName(std::int32_t weekday) { return NameOf(kWeekdayNames, weekday); }
-std::string_view ZodiacName(std::int32_t zodiac) { return NameOf(kZodiacNames, zodiac); }
+std::string_view MonthName(std::int32_t month) {
+  return NameOf(kMonthNames, month);
+}
+std::string_view WeekdayName(std::int32_t weekday) {
+  return NameOf(kWeekdayNames, weekday);
+}
+std::string_view ZodiacName(std::int32_t zodiac) {
+  return NameOf(kZodiacNames, zodiac);
+}
 
 }  // namespace plevorin

@@ -1,9 +1,9 @@
 #include "lib/support/date_time.h"
 
+#include <time.h>
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <time.h>
 
 namespace plevorin {
 namespace {
@@ -19,10 +19,8 @@ constexpr std::int32_t DayNumberOf(year_month_day date) {
   return static_cast<std::int32_t>((sys_days{date} - kEpoch).count());
 }
 
-constexpr std::int32_t kFirstDay =
-    DayNumberOf(std::chrono::year{1} / std::chrono::January / 1);
-constexpr std::int32_t kLastDay =
-    DayNumberOf(std::chrono::year{9999} / std::chrono::December / 31);
+constexpr std::int32_t kFirstDay = DayNumberOf(std::chrono::year{1} / std::chrono::January / 1);
+constexpr std::int32_t kLastDay = DayNumberOf(std::chrono::year{9999} / std::chrono::December / 31);
 
 }  // namespace
 
@@ -76,7 +74,9 @@ double NowDateTime() {
          EncodeTime(local.tm_hour, local.tm_min, local.tm_sec, ms);
 }
 
-double MillisecondsToDays(std::int64_t ms) { return static_cast<double>(ms) / kMsPerDay; }
+double MillisecondsToDays(std::int64_t ms) {
+  return static_cast<double>(ms) / kMsPerDay;
+}
 
 std::int32_t CompareDates(double date1, double date2) {
   const auto fields1 = DecodeDateTime(date1);

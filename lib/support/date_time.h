@@ -23,7 +23,8 @@ struct DateTimeFieldsT {
 // beyond the end of the month counts on into the following months.
 [[nodiscard]] double EncodeDate(std::int32_t year, std::int32_t month, std::int32_t day);
 
-// The fraction of a day that a time of day stands for.
+// The fraction of a day that a time of day stands for. It is added to the date of a day from
+// 30 December 1899 on and subtracted from the date of an earlier day (see DecodeDateTime).
 [[nodiscard]] double EncodeTime(std::int32_t hour, std::int32_t minute, std::int32_t second,
                                 std::int32_t millisecond);
 

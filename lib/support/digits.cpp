@@ -11,7 +11,9 @@ bool IsDecimalDigitAt(std::string_view text, std::int32_t position) {
   return c >= '0' && c <= '9';
 }
 
-std::int32_t Length(std::string_view text) { return static_cast<std::int32_t>(text.size()); }
+std::int32_t Length(std::string_view text) {
+  return static_cast<std::int32_t>(text.size());
+}
 
 }  // namespace
 
@@ -21,9 +23,13 @@ std::int32_t DigitAt(std::string_view text, std::int32_t position) {
   return byte < '0' ? -1 : byte - '0';
 }
 
-char DigitChar(std::int32_t n) { return static_cast<char>('0' + n); }
+char DigitChar(std::int32_t n) {
+  return static_cast<char>('0' + n);
+}
 
-std::int32_t CharDigit(char c) { return DigitAt(std::string_view(&c, 1), 1); }
+std::int32_t CharDigit(char c) {
+  return DigitAt(std::string_view(&c, 1), 1);
+}
 
 bool NextDigit(std::string_view text, std::int32_t& position, std::int32_t& value) {
   if (position < 1) position = 1;
@@ -59,8 +65,8 @@ std::string DigitRunAt(std::string_view text, std::int32_t& position) {
   const std::int32_t start = position;
   while (IsDecimalDigitAt(text, position)) ++position;
   if (position == start) return "";
-  return std::string(text.substr(static_cast<std::size_t>(start) - 1,
-                                 static_cast<std::size_t>(position - start)));
+  return std::string(
+      text.substr(static_cast<std::size_t>(start) - 1, static_cast<std::size_t>(position - start)));
 }
 
 std::string FirstNumber(std::string_view text, std::int32_t& position) {

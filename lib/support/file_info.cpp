@@ -2,6 +2,8 @@
 
 namespace plevorin {
 
-void ResetFileInfo(FileInfoT& info) { info = FileInfoT{}; }
+void ResetFileInfo(FileInfoT& info) {
+  info = FileInfoT{};
+}
 
 }  // namespace plevorin

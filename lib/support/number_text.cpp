@@ -58,7 +58,9 @@ std::string PadText(std::string_view text, std::string_view fill, std::int32_t w
 
 std::string PadInt(std::int64_t n, std::int32_t width, std::string_view fill) {
   if (n >= 0) return PadText(IntText(n), fill, width, PadSide::Front);
-  return "-" + PadText(MagnitudeText(n), fill, width - 1, PadSide::Front);
+  std::string text(1, '-');
+  text += PadText(MagnitudeText(n), fill, width - 1, PadSide::Front);
+  return text;
 }
 
 std::string RealText(std::int32_t decimals, double value) {

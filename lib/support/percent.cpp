@@ -6,8 +6,8 @@
 
 namespace plevorin {
 
-std::int32_t PercentOf(std::int64_t position, std::int64_t from, std::int64_t to,
-                       std::int32_t hi, std::int32_t lo) {
+std::int32_t PercentOf(std::int64_t position, std::int64_t from, std::int64_t to, std::int32_t hi,
+                       std::int32_t lo) {
   if (hi < 0 || hi > 100) hi = 100;
   if (lo < 0 || lo > 100) lo = 0;
   // The differences are taken in extended precision so that no 64-bit subtraction overflows.

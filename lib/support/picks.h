@@ -15,10 +15,18 @@ namespace plevorin {
   return condition ? a : b;
 }
 
-[[nodiscard]] constexpr std::int32_t MaxOf(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
-[[nodiscard]] constexpr std::int32_t MinOf(std::int32_t a, std::int32_t b) { return a < b ? a : b; }
-[[nodiscard]] constexpr double MaxReal(double a, double b) { return a > b ? a : b; }
-[[nodiscard]] constexpr double MinReal(double a, double b) { return a < b ? a : b; }
+[[nodiscard]] constexpr std::int32_t MaxOf(std::int32_t a, std::int32_t b) {
+  return a > b ? a : b;
+}
+[[nodiscard]] constexpr std::int32_t MinOf(std::int32_t a, std::int32_t b) {
+  return a < b ? a : b;
+}
+[[nodiscard]] constexpr double MaxReal(double a, double b) {
+  return a > b ? a : b;
+}
+[[nodiscard]] constexpr double MinReal(double a, double b) {
+  return a < b ? a : b;
+}
 
 // lo <= value <= hi.
 [[nodiscard]] constexpr bool InRange(std::int64_t value, std::int64_t lo, std::int64_t hi) {

@@ -34,7 +34,9 @@ namespace plevorin {
 
 // The heading a text is grouped under: "-" for an empty text, otherwise its first character
 // upper-cased when it is a letter, `digitMark` when it is a digit "0".."9", and "!" for anything
-// else ('é...' gives "É", '9lives' the digit mark, '(x)' "!").
+// else ('é...' gives "É", '9lives' the digit mark, '(x)' "!"). A byte that starts no UTF-8
+// sequence is returned as it stands: the character classes count every byte from 0x80 on as a
+// letter.
 [[nodiscard]] std::string GroupLetter(std::string_view text, std::string_view digitMark);
 
 }  // namespace plevorin
