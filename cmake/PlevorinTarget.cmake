@@ -2,7 +2,9 @@
 
 function(plevorin_warnings target)
   target_compile_options(${target} PRIVATE
-    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wsuggest-override -Wold-style-cast)
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wsuggest-override -Wold-style-cast
+    # GCC 12 reports impossible overlaps in inlined std::string copies of optimised builds.
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 endfunction()
 
 # plevorin_library(name SOURCES...) adds the static library plevorin_<name> with the alias
