@@ -1,0 +1,37 @@
+// The link builder: internal and external wiki links, each shaped by the three templates of its
+// kind ("<kind> start" with the placeholder "link", "<kind> description" with "desc",
+// "<kind> end").
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "wiki/template_store.h"
+
+namespace plevorin {
+
+inline constexpr std::string_view kInternalLinkKind = "internal link";
+inline constexpr std::string_view kExternalLinkKind = "external link";
+
+// The output texts of one kind's three templates, read once so that a run can build many links.
+struct LinkTemplatesT {
+  std::string start;
+  std::string description;
+  std::string end;
+};
+
+[[nodiscard]] LinkTemplatesT ReadLinkTemplates(const TemplateStoreT& store, std::string_view kind);
+
+// Start with every "link" replaced by the target, the description part (with every "desc"
+// replaced) only when the description is not empty, then the end. Replacement is ReplaceAll's:
+// exact case, and a single pass when the target itself holds "link".
+[[nodiscard]] std::string BuildLink(const LinkTemplatesT& shape, std::string_view target,
+                                    std::string_view description);
+
+// The link without a description: "[[Doctor]]" with the default templates.
+[[nodiscard]] std::string InternalLink(const TemplateStoreT& store, std::string_view target);
+// "[address name]" with the default templates.
+[[nodiscard]] std::string ExternalLink(const TemplateStoreT& store, std::string_view target,
+                                       std::string_view description);
+
+}  // namespace plevorin
