@@ -1,0 +1,15 @@
+// Splitting a text into lines the way a clipboard capture fills the clipboard line list: a
+// line ends at a carriage return, a line feed or the pair of both, and the breaks are not kept.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plevorin {
+
+// "a\r\nb\nc\rd" gives "a", "b", "c", "d". A break that ends the text opens no further line, so
+// "" gives no line and "a\n\n" gives "a" and "". "\n\r" is two breaks (only "\r\n" pairs).
+[[nodiscard]] std::vector<std::string> SplitLines(std::string_view text);
+
+}  // namespace plevorin

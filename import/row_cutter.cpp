@@ -1,0 +1,89 @@
+#include "import/row_cutter.h"
+
+#include <algorithm>
+
+#include "lib/text/needle.h"
+
+namespace plevorin {
+namespace {
+
+constexpr std::size_t npos = NeedleT::npos;
+
+// The simple pairing of FindBetween("<tr", "</tr>", buffer, 8) over a buffer that only grows at
+// its end: each search resumes where the previous one gave up, so text that holds no complete
+// row is scanned once and not again with every line that is glued to it.
+class RowSearchT {
+ public:
+  // The next row that lies wholly at or after `from`, as offsets of its first byte and of the
+  // byte after it; false when the buffer holds no complete row there yet.
+  bool Next(const std::string& buffer, std::size_t from, std::size_t& start, std::size_t& end) {
+    if (start_ == npos) {
+      start_ = rowStart_.FindIn(buffer, std::max(from, startFrom_));
+      if (start_ == npos) {
+        startFrom_ = ResumeAt(buffer, rowStart_, from);
+        return false;
+      }
+      endFrom_ = start_ + rowStart_.size();
+    }
+    const std::size_t endTag = rowEnd_.FindIn(buffer, endFrom_);
+    if (endTag == npos) {
+      endFrom_ = ResumeAt(buffer, rowEnd_, start_ + rowStart_.size());
+      return false;
+    }
+    start = start_;
+    end = endTag + rowEnd_.size();
+    start_ = npos;
+    startFrom_ = end;
+    return true;
+  }
+
+  // The buffer lost its first `n` bytes, none of which lies at or after a pending start tag.
+  void Shift(std::size_t n) {
+    startFrom_ -= std::min(startFrom_, n);
+    if (start_ != npos) {
+      start_ -= n;
+      endFrom_ -= n;
+    }
+  }
+
+ private:
+  // Where a match may begin once more text is glued on: it must overlap the new text.
+  static std::size_t ResumeAt(const std::string& buffer, const NeedleT& tag, std::size_t floor) {
+    const std::size_t overlap = tag.size() - 1;
+    return std::max(floor, buffer.size() > overlap ? buffer.size() - overlap : 0);
+  }
+
+  NeedleT rowStart_{"<tr", false};
+  NeedleT rowEnd_{"</tr>", false};
+  std::size_t start_ = npos;  // the first start tag, once found, until its row is cut
+  std::size_t startFrom_ = 0;
+  std::size_t endFrom_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::string> CutRows(const std::vector<std::string>& lines) {
+  std::vector<std::string> rows;
+  if (lines.empty()) return rows;
+  RowSearchT search;
+  std::string buffer;
+  for (const std::string& line : lines) {
+    buffer += line;
+    std::size_t consumed = 0;
+    std::size_t start = 0;
+    std::size_t end = 0;
+    while (search.Next(buffer, consumed, start, end)) {
+      if (start > consumed) rows.emplace_back(buffer, consumed, start - consumed);
+      rows.emplace_back(buffer, start, end - start);
+      consumed = end;
+    }
+    if (consumed > 0) {
+      buffer.erase(0, consumed);
+      search.Shift(consumed);
+    }
+  }
+  rows.push_back(std::move(buffer));
+  return rows;
+}
+
+}  // namespace plevorin
