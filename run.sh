@@ -5,4 +5,4 @@ cd "$(dirname "$0")"
 scripts/install-deps
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLEVORIN_BUILD_TESTS=OFF
 cmake --build build/release
-echo "plevorin: the converter is not built yet; it will turn examples/cast-list.html into wiki text."
+build/release/cli/plevorin-convert examples/cast-list.html

@@ -1,0 +1,65 @@
+#include "cli/stream_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace plevorin {
+namespace {
+
+bool IsStandardInput(std::string_view path) {
+  return path.empty() || path == "-";
+}
+
+bool ReadAll(int fd, std::string& bytes) {
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+  }
+  char chunk[64 * 1024];
+  while (true) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got == 0) return true;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.append(chunk, static_cast<std::size_t>(got));
+  }
+}
+
+}  // namespace
+
+std::string InputName(std::string_view path) {
+  if (IsStandardInput(path)) return "standard input";
+  return "'" + std::string(path) + "'";
+}
+
+bool ReadInput(const std::string& path, std::string& bytes, std::string& error) {
+  bytes.clear();
+  const bool standardInput = IsStandardInput(path);
+  const int fd = standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  bool ok = fd >= 0 && ReadAll(fd, bytes);
+  const int reason = errno;
+  if (fd >= 0 && !standardInput) ::close(fd);
+  if (!ok) error = "cannot read " + InputName(path) + ": " + std::strerror(reason);
+  return ok;
+}
+
+bool WriteStandardOutput(std::string_view text, std::string& error) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(STDOUT_FILENO, text.data(), text.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      error = std::string("cannot write standard output: ") + std::strerror(errno);
+      return false;
+    }
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace plevorin

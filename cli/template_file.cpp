@@ -1,0 +1,39 @@
+#include "cli/template_file.h"
+
+#include "import/line_split.h"
+
+namespace plevorin {
+
+std::string TemplateFileText(const TemplateStoreT& store) {
+  std::string text;
+  for (std::int32_t row = 1; row <= store.RowCount(); ++row) {
+    text += store.RowKey(row);
+    text += '=';
+    text += store.RowValue(row);
+    text += '\n';
+  }
+  return text;
+}
+
+bool ApplyTemplateFile(std::string_view text, std::string_view fileName, TemplateListT& templates,
+                       std::string& error) {
+  const std::vector<std::string> lines = SplitLines(text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (line.empty()) continue;
+    const std::string where = std::string(fileName) + ":" + std::to_string(i + 1) + ": ";
+    const std::size_t equals = line.find('=');
+    if (equals == std::string::npos) {
+      error = where + "no '=' between key and value";
+      return false;
+    }
+    const std::string_view key = std::string_view(line).substr(0, equals);
+    if (!templates.SetValue(key, std::string_view(line).substr(equals + 1))) {
+      error = where + "unknown template key '" + std::string(key) + "'";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace plevorin
