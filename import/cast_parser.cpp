@@ -1,44 +1,112 @@
 #include "import/cast_parser.h"
 
+#include <cstring>
+
 #include "import/person_address.h"
 #include "lib/superar/table_core.h"
 #include "lib/text/case.h"
 #include "lib/text/find_between.h"
+#include "lib/text/needle.h"
 #include "lib/text/normalise.h"
-#include "lib/text/search.h"
 #include "lib/text/text_pieces.h"
-#include "lib/text/tokens.h"
 #include "wiki/link_builder.h"
 
 namespace plevorin {
 namespace {
 
-constexpr int kSimple = between::kSimple;
-constexpr int kSimpleInner = between::kSimple | between::kInner;
+constexpr std::size_t npos = std::string_view::npos;
 
 std::string_view Copy(std::string_view text, std::int32_t position, std::int32_t length) {
   return text.substr(static_cast<std::size_t>(position - 1), static_cast<std::size_t>(length));
 }
 
-// The text with every "<" ... ">" removed, each tag from a "<" to the first ">" after it.
-std::string WithoutTags(std::string_view cell) {
-  std::string text;
+std::string_view TrimmedView(std::string_view text) {
+  while (!text.empty() && static_cast<unsigned char>(text.front()) <= 32) text.remove_prefix(1);
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32) text.remove_suffix(1);
+  return text;
+}
+
+// The searches the parser makes for every cell, prepared once per run. Each finds what PosCase
+// or FindBetween finds (ignoring case), without preparing its tags anew on every call.
+struct CellSearchT {
+  NeedleT cellStart{"<td", false};
+  NeedleT cellEnd{"</td>", false};
+  NeedleT personLink{"/name", false};
+  NeedleT sectionTitle{"blackcatheader", false};
+  NeedleT linkStart{"<a", false};
+  NeedleT linkEnd{"</a>", false};
+  NeedleT tagEnd{">", false};
+  NeedleT hrefStart{"href=\"", false};
+  NeedleT quote{"\"", false};
+  NeedleT aliasOfThe{"(as the", false};
+
+  // FindBetween(start, end, text, 8) from offset `from`: offsets of the span's first byte and
+  // of the byte after it.
+  static bool Span(const NeedleT& start, const NeedleT& end, std::string_view text,
+                   std::size_t from, std::size_t& first, std::size_t& last) {
+    first = start.FindIn(text, from);
+    if (first == npos) return false;
+    const std::size_t endTag = end.FindIn(text, first + start.size());
+    if (endTag == npos) return false;
+    last = endTag + end.size();
+    return true;
+  }
+
+  // FindBetween(start, end, text, 2) for tags without spaces that cannot overlap themselves:
+  // the first end tag that has a start tag before it, paired with the last such start tag.
+  static bool InnermostSpan(const NeedleT& start, const NeedleT& end, std::string_view text,
+                            std::size_t& first, std::size_t& last) {
+    for (std::size_t from = 0;;) {
+      const std::size_t endTag = end.FindIn(text, from);
+      if (endTag == npos) return false;
+      const std::string_view before = text.substr(0, endTag);
+      std::size_t found = npos;
+      for (std::size_t at = start.FindIn(before, from); at != npos;
+           at = start.FindIn(before, at + start.size())) {
+        found = at;
+      }
+      if (found != npos) {
+        first = found;
+        last = endTag + end.size();
+        return true;
+      }
+      from = endTag + end.size();
+    }
+  }
+};
+
+// Whether DecodeQuoteEntities would change the text.
+bool HasQuoteEntity(std::string_view text) {
+  constexpr std::string_view kEntities[] = {"&#034;", "&#34;", "&quot;",
+                                            "&#039;", "&#39;", "&apos;"};
+  for (std::size_t at = text.find('&'); at != npos; at = text.find('&', at + 1)) {
+    for (const std::string_view entity : kEntities) {
+      if (text.substr(at).starts_with(entity)) return true;
+    }
+  }
+  return false;
+}
+
+// `text` := the cell with every "<" ... ">" removed, each tag from a "<" to the first ">" after
+// it.
+void RemoveTags(std::string_view cell, std::string& text) {
+  text.clear();
   std::size_t at = 0;
   while (true) {
     const std::size_t open = cell.find('<', at);
-    const std::size_t close = open == std::string_view::npos ? open : cell.find('>', open + 1);
-    if (close == std::string_view::npos) break;
+    const std::size_t close = open == npos ? open : cell.find('>', open + 1);
+    if (close == npos) break;
     text.append(cell.substr(at, open - at));
     at = close + 1;
   }
   text.append(cell.substr(at));
-  return text;
 }
 
 struct PersonT {
   std::string name;
   std::string url;
   std::string role;
+  std::string rest;  // the role while it is being rewritten
 };
 
 // The state carried from entry to entry.
@@ -49,21 +117,24 @@ struct SectionStateT {
   std::int32_t number = 0;
 };
 
-void ReadPersonCell(std::string_view cell, PersonT& person) {
-  std::int32_t position = 0;
-  std::int32_t length = 0;
-  if (!FindBetween("<a", "</a>", cell, between::kInnermost, position, length)) return;
-  cell = Copy(cell, position, length);
-  if (!FindBetween("href=\"", "\"", cell, kSimpleInner, position, length)) return;
-  person.url = PersonPageAddress(Copy(cell, position, length));
-  if (FindBetween(">", "</a>", cell, between::kInner | between::kInnermost, position, length)) {
-    person.name = Copy(cell, position, length);
+void ReadPersonCell(const CellSearchT& search, std::string_view cell, PersonT& person) {
+  std::size_t first = 0;
+  std::size_t last = 0;
+  if (!CellSearchT::InnermostSpan(search.linkStart, search.linkEnd, cell, first, last)) return;
+  cell = cell.substr(first, last - first);
+  if (!CellSearchT::Span(search.hrefStart, search.quote, cell, 0, first, last)) return;
+  const std::size_t target = first + search.hrefStart.size();
+  person.url = PersonPageAddress(cell.substr(target, last - 1 - target));
+  if (CellSearchT::InnermostSpan(search.tagEnd, search.linkEnd, cell, first, last)) {
+    const std::size_t text = first + search.tagEnd.size();
+    person.name = cell.substr(text, last - search.linkEnd.size() - text);
   }
 }
 
 void ReadSectionCell(std::string_view cell, SectionStateT& state) {
   std::int32_t position = 0;
   std::int32_t length = 0;
+  constexpr int kSimpleInner = between::kSimple | between::kInner;
   if (FindBetween("blackcatheader>", "<", cell, kSimpleInner, position, length) ||
       FindBetween("blackcatheader\">", "<", cell, kSimpleInner, position, length)) {
     state.section = Copy(cell, position, length);
@@ -72,22 +143,28 @@ void ReadSectionCell(std::string_view cell, SectionStateT& state) {
 }
 
 void ReadRoleCell(std::string_view cell, PersonT& person) {
-  person.role = WithoutTags(cell);
-  const std::string shown = NbspTrim(person.role);
-  if (StartsWith("...", shown) || shown.size() < 3) person.role.clear();
+  RemoveTags(cell, person.role);
+  // NbspTrim only differs from trimming blanks where there is an entity.
+  std::string nbspTrimmed;
+  const std::string_view shown = person.role.find('&') == npos
+                                     ? TrimmedView(person.role)
+                                     : std::string_view(nbspTrimmed = NbspTrim(person.role));
+  if (shown.starts_with("...") || shown.size() < 3) person.role.clear();
 }
 
 // The cells of one entry, in order.
-void ReadCells(std::string_view text, SectionStateT& state, PersonT& person) {
-  std::int32_t position = 0;
-  std::int32_t length = 0;
-  while (FindBetween("<td", "</td>", text, kSimple, position, length)) {
-    const std::string_view cell = Copy(text, position, length);
-    text.remove_prefix(static_cast<std::size_t>(position + length - 1));
+void ReadCells(const CellSearchT& search, std::string_view text, SectionStateT& state,
+               PersonT& person) {
+  std::size_t from = 0;
+  std::size_t first = 0;
+  std::size_t last = 0;
+  while (CellSearchT::Span(search.cellStart, search.cellEnd, text, from, first, last)) {
+    const std::string_view cell = text.substr(first, last - first);
+    from = last;
     if (!person.name.empty() && !person.role.empty()) continue;
-    if (PosCase("/name", cell) > 0) {
-      ReadPersonCell(cell, person);
-    } else if (PosCase("blackcatheader", cell) > 0) {
+    if (search.personLink.FindIn(cell) != npos) {
+      ReadPersonCell(search, cell, person);
+    } else if (search.sectionTitle.FindIn(cell) != npos) {
       ReadSectionCell(cell, state);
     } else if (!person.name.empty()) {
       ReadRoleCell(cell, person);
@@ -95,39 +172,57 @@ void ReadCells(std::string_view text, SectionStateT& state, PersonT& person) {
   }
 }
 
+// Join(text, separator, piece) in place.
+void JoinTo(std::string& text, std::string_view separator, std::string_view piece) {
+  if (piece.empty()) return;
+  if (!text.empty()) text += separator;
+  text += piece;
+}
+
 // The alias becomes the name, and every "/"-separated part of the role an internal link
 // followed by its remark in parentheses.
-void RewriteCastRole(PersonT& person, const LinkTemplatesT& internalLink) {
+void RewriteCastRole(const CellSearchT& search, PersonT& person,
+                     const LinkTemplatesT& internalLink) {
   std::int32_t position = 0;
   std::int32_t length = 0;
-  if (PosCase("(as the", person.role) == 0 &&
+  if (person.role.find('(') != npos && search.aliasOfThe.FindIn(person.role) == npos &&
       FindBetween("(as ", ")", person.role, 0, position, length)) {
     person.name = DropLast(DropFirst(Copy(person.role, position, length), 4), 1);
     person.role.erase(static_cast<std::size_t>(position - 1), static_cast<std::size_t>(length));
   }
-  std::string rest = std::move(person.role);
+  person.rest.swap(person.role);
   person.role.clear();
-  while (!rest.empty()) {
-    std::string part = CutFirst(rest, "/");
-    std::string comment;
-    if (FindBetween("(", ")", part, between::kWidest, position, length)) {
+  const std::string_view rest = person.rest;
+  std::string withoutComment;
+  for (std::size_t at = 0; at < rest.size();) {
+    std::size_t slash = rest.find('/', at);
+    if (slash == npos) slash = rest.size();
+    std::string_view part = rest.substr(at, slash - at);
+    at = slash + 1;
+    std::string_view comment;
+    if (part.find('(') != npos && FindBetween("(", ")", part, between::kWidest, position, length)) {
       comment = Copy(part, position, length);
-      part.erase(static_cast<std::size_t>(position - 1), static_cast<std::size_t>(length));
+      withoutComment = part.substr(0, static_cast<std::size_t>(position - 1));
+      withoutComment += part.substr(static_cast<std::size_t>(position - 1 + length));
+      part = withoutComment;
     }
-    person.role = Join(person.role, "<br />", BuildLink(internalLink, TrimBlanks(part), {}));
-    if (!comment.empty()) person.role = Join(person.role, " ", comment);
+    JoinTo(person.role, "<br />", BuildLink(internalLink, TrimmedView(part), {}));
+    JoinTo(person.role, " ", comment);
   }
 }
 
-void AppendPerson(ArrayOfFiles& table, SectionStateT& state, const PersonT& person) {
-  if (state.section != state.previousSection) ++state.number;
-  state.previousSection = state.section;
+void AppendPerson(ArrayOfFiles& table, SectionStateT& state, PersonT& person) {
+  if (state.section != state.previousSection) {
+    ++state.number;
+    state.previousSection = state.section;
+  }
   AppendRecord(table);
   SetCell(table, 0, kCastSectionField, state.section);
   SetCell(table, 0, kCastSectionNumberField, std::to_string(state.number));
-  SetCell(table, 0, kCastNameField, TrimBlanks(person.name));
-  SetCell(table, 0, kCastUrlField, TrimBlanks(person.url));
-  SetCell(table, 0, kCastRoleField, ChangeCase(TrimBlanks(person.role), 20));
+  SetCell(table, 0, kCastNameField, std::string(TrimmedView(person.name)));
+  // PersonPageAddress has trimmed the address already.
+  SetCell(table, 0, kCastUrlField, std::move(person.url));
+  SetCell(table, 0, kCastRoleField, ChangeCase(TrimmedView(person.role), 20));
 }
 
 }  // namespace
@@ -135,13 +230,19 @@ void AppendPerson(ArrayOfFiles& table, SectionStateT& state, const PersonT& pers
 void ParseRows(const std::vector<std::string>& rows, ArrayOfFiles& table,
                const TemplateStoreT& templates) {
   const LinkTemplatesT internalLink = ReadLinkTemplates(templates, kInternalLinkKind);
+  const CellSearchT search;
   SectionStateT state;
+  std::string decoded;
+  PersonT person;
   for (const std::string& entry : rows) {
-    const std::string text = DecodeQuoteEntities(entry);
-    PersonT person;
-    ReadCells(text, state, person);
+    std::string_view text = entry;
+    if (HasQuoteEntity(entry)) text = decoded = DecodeQuoteEntities(entry);
+    person.name.clear();
+    person.url.clear();
+    person.role.clear();
+    ReadCells(search, text, state, person);
     if (state.section.empty() || person.name.empty()) continue;
-    if (state.isCast) RewriteCastRole(person, internalLink);
+    if (state.isCast) RewriteCastRole(search, person, internalLink);
     AppendPerson(table, state, person);
   }
 }

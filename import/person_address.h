@@ -10,9 +10,9 @@ namespace plevorin {
 inline constexpr std::string_view kCastSiteBase = "https://www.imdb.com";
 
 // The target trimmed of blanks, made absolute: a target that starts with "/" gets the site's
-// base address in front, one that starts with "//" gets "https:"; one with a scheme ("http://",
-// "https://", any case), and any other target, stays as it is. Browsers put absolute addresses
-// into copied markup, which must not get a second host in front.
+// base address in front, one that starts with "//" gets "https:"; any other target, such as one
+// with a scheme ("https://..."), stays as it is. Browsers put absolute addresses into copied
+// markup, which must not get a second host in front.
 [[nodiscard]] std::string PersonPageAddress(std::string_view target);
 
 }  // namespace plevorin

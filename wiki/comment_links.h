@@ -17,5 +17,8 @@ enum class QuotedComments { Unchanged, Linked };
 // for a role without '")', the role as it is.
 [[nodiscard]] std::string CommentLinks(std::string_view role, QuotedComments comments,
                                        const LinkTemplatesT& internalLink);
+// CommentLinks appended to `out`.
+void AppendCommentLinks(std::string& out, std::string_view role, QuotedComments comments,
+                        const LinkTemplatesT& internalLink);
 
 }  // namespace plevorin

@@ -4,6 +4,30 @@
 #include "wiki/template_text.h"
 
 namespace plevorin {
+namespace {
+
+// Appends ReplaceAll(placeholder, value, text) without its set-up cost in the usual case: when
+// one pass leaves no placeholder in the result, or the value itself holds one, that pass is all
+// that ReplaceAll does (the placeholders cannot overlap themselves).
+void AppendFilled(std::string& out, std::string_view placeholder, std::string_view value,
+                  std::string_view text) {
+  const std::size_t start = out.size();
+  std::size_t at = 0;
+  for (std::size_t found = text.find(placeholder); found != std::string_view::npos;
+       found = text.find(placeholder, at)) {
+    out.append(text.substr(at, found - at));
+    out.append(value);
+    at = found + placeholder.size();
+  }
+  out.append(text.substr(at));
+  if (value.find(placeholder) == std::string_view::npos &&
+      std::string_view(out).substr(start).find(placeholder) != std::string_view::npos) {
+    out.resize(start);
+    out += ReplaceAll(placeholder, value, text);
+  }
+}
+
+}  // namespace
 
 LinkTemplatesT ReadLinkTemplates(const TemplateStoreT& store, std::string_view kind) {
   const std::string prefix(kind);
@@ -11,11 +35,17 @@ LinkTemplatesT ReadLinkTemplates(const TemplateStoreT& store, std::string_view k
           TemplateText(store, prefix + " end")};
 }
 
+void AppendLink(std::string& out, const LinkTemplatesT& shape, std::string_view target,
+                std::string_view description) {
+  AppendFilled(out, "link", target, shape.start);
+  if (!description.empty()) AppendFilled(out, "desc", description, shape.description);
+  out += shape.end;
+}
+
 std::string BuildLink(const LinkTemplatesT& shape, std::string_view target,
                       std::string_view description) {
-  std::string link = ReplaceAll("link", target, shape.start);
-  if (!description.empty()) link += ReplaceAll("desc", description, shape.description);
-  link += shape.end;
+  std::string link;
+  AppendLink(link, shape, target, description);
   return link;
 }
 

@@ -28,6 +28,10 @@ struct LinkTemplatesT {
 [[nodiscard]] std::string BuildLink(const LinkTemplatesT& shape, std::string_view target,
                                     std::string_view description);
 
+// BuildLink appended to `out`.
+void AppendLink(std::string& out, const LinkTemplatesT& shape, std::string_view target,
+                std::string_view description);
+
 // The link without a description: "[[Doctor]]" with the default templates.
 [[nodiscard]] std::string InternalLink(const TemplateStoreT& store, std::string_view target);
 // "[address name]" with the default templates.

@@ -42,14 +42,14 @@ class RenderRunT {
     if (address.empty()) {
       pending_ += name;
     } else {
-      pending_ += BuildLink(t_.externalLink, address, name);
+      AppendLink(pending_, t_.externalLink, address, name);
     }
     pending_ += t_.cellActorEnd;
     pending_ += t_.cellRoleStart;
     if (role.empty()) {
       pending_ += kEmptyCell;
     } else {
-      pending_ += CommentLinks(role, comments_, t_.internalLink);
+      AppendCommentLinks(pending_, role, comments_, t_.internalLink);
     }
     pending_ += t_.cellRoleEnd;
     if (castSection_) {
@@ -86,7 +86,7 @@ class RenderRunT {
     if (rowCount_ > 5) {
       std::string credit = t_.cellRoleStart;
       credit += kCreditStart;
-      credit += BuildLink(t_.externalLink, kMakerHomePage, kCreditText);
+      AppendLink(credit, t_.externalLink, kMakerHomePage, kCreditText);
       credit += kCreditEnd;
       credit += t_.cellRoleEnd;
       pending_ += t_.rowStart;

@@ -34,6 +34,20 @@ TEST(LinkBuilder, TargetHoldingThePlaceholderIsReplacedOnce) {
   EXPECT_EQ(ExternalLink(list, "https://desc.example/", "desc"), "[https://desc.example/ desc]");
 }
 
+TEST(LinkBuilder, PlaceholderFormedByTheReplacementIsReplacedAgain) {
+  TemplateListT list;
+  ASSERT_TRUE(list.SetValue("internal link start", "\"[[linknk\""));
+  EXPECT_EQ(InternalLink(list, "xli"), "[[xxli]]");
+  EXPECT_EQ(InternalLink(list, "ab"), "[[abnk]]");
+}
+
+TEST(LinkBuilder, AppendLinkKeepsWhatIsThere) {
+  const TemplateListT list;
+  std::string text = "see ";
+  AppendLink(text, ReadLinkTemplates(list, kExternalLinkKind), "https://a.example/", "A");
+  EXPECT_EQ(text, "see [https://a.example/ A]");
+}
+
 TEST(LinkBuilder, MissingTemplatesLeaveTheirPiecesOut) {
   const TemplateListT list;
   const LinkTemplatesT none = ReadLinkTemplates(list, "footnote link");
