@@ -77,7 +77,14 @@ int RunConvert(const ConvertOptionsT& options) {
 
   ArrayOfFiles table;
   PrepareCastTable(table);
-  ParseRows(rows, table, templates);
+  {
+    // Each entry is released once parsed, so that the records take the place it held.
+    CastParserT parser(table, templates);
+    for (std::string& entry : rows) {
+      parser.ParseEntry(entry);
+      std::string().swap(entry);
+    }
+  }
   rows = {};
   if (table.count == 0) Report("no credited person found in " + InputName(options.inputFile));
   if (options.sortOrder) SetSortOrderAndSort(table, *options.sortOrder);

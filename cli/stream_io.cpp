@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -16,19 +17,23 @@ bool IsStandardInput(std::string_view path) {
 
 bool ReadAll(int fd, std::string& bytes) {
   struct stat info {};
+  std::size_t size = 64 * 1024;
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    size = static_cast<std::size_t>(info.st_size) + 1;
   }
-  char chunk[64 * 1024];
+  std::size_t used = 0;
   while (true) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got == 0) return true;
+    if (used == bytes.size()) bytes.resize(std::max(size, bytes.size() * 2));
+    const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
+    if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
       return false;
     }
-    bytes.append(chunk, static_cast<std::size_t>(got));
+    used += static_cast<std::size_t>(got);
   }
+  bytes.resize(used);
+  return true;
 }
 
 }  // namespace

@@ -206,7 +206,12 @@ void RewriteCastRole(const CellSearchT& search, PersonT& person,
       withoutComment += part.substr(static_cast<std::size_t>(position - 1 + length));
       part = withoutComment;
     }
-    JoinTo(person.role, "<br />", BuildLink(internalLink, TrimmedView(part), {}));
+    const std::size_t joined = person.role.size();
+    if (joined > 0) person.role += "<br />";
+    const std::size_t linkAt = person.role.size();
+    AppendLink(person.role, internalLink, TrimmedView(part), {});
+    // Join leaves out the separator of an empty link.
+    if (person.role.size() == linkAt) person.role.resize(joined);
     JoinTo(person.role, " ", comment);
   }
 }
@@ -227,24 +232,40 @@ void AppendPerson(ArrayOfFiles& table, SectionStateT& state, PersonT& person) {
 
 }  // namespace
 
-void ParseRows(const std::vector<std::string>& rows, ArrayOfFiles& table,
-               const TemplateStoreT& templates) {
-  const LinkTemplatesT internalLink = ReadLinkTemplates(templates, kInternalLinkKind);
+struct CastParserT::RunT {
+  RunT(ArrayOfFiles& records, const TemplateStoreT& templates)
+      : table(records), internalLink(ReadLinkTemplates(templates, kInternalLinkKind)) {}
+
+  ArrayOfFiles& table;
+  const LinkTemplatesT internalLink;
   const CellSearchT search;
   SectionStateT state;
-  std::string decoded;
   PersonT person;
-  for (const std::string& entry : rows) {
-    std::string_view text = entry;
-    if (HasQuoteEntity(entry)) text = decoded = DecodeQuoteEntities(entry);
-    person.name.clear();
-    person.url.clear();
-    person.role.clear();
-    ReadCells(search, text, state, person);
-    if (state.section.empty() || person.name.empty()) continue;
-    if (state.isCast) RewriteCastRole(search, person, internalLink);
-    AppendPerson(table, state, person);
-  }
+  std::string decoded;
+};
+
+CastParserT::CastParserT(ArrayOfFiles& table, const TemplateStoreT& templates)
+    : run_(std::make_unique<RunT>(table, templates)) {}
+
+CastParserT::~CastParserT() = default;
+
+void CastParserT::ParseEntry(std::string_view entry) {
+  RunT& run = *run_;
+  if (HasQuoteEntity(entry)) entry = run.decoded = DecodeQuoteEntities(entry);
+  PersonT& person = run.person;
+  person.name.clear();
+  person.url.clear();
+  person.role.clear();
+  ReadCells(run.search, entry, run.state, person);
+  if (run.state.section.empty() || person.name.empty()) return;
+  if (run.state.isCast) RewriteCastRole(run.search, person, run.internalLink);
+  AppendPerson(run.table, run.state, person);
+}
+
+void ParseRows(const std::vector<std::string>& rows, ArrayOfFiles& table,
+               const TemplateStoreT& templates) {
+  CastParserT parser(table, templates);
+  for (const std::string& entry : rows) parser.ParseEntry(entry);
 }
 
 }  // namespace plevorin

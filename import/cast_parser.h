@@ -3,7 +3,9 @@
 // person's name, the address of the person's page and the role.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lib/superar/array_of_files.h"
@@ -31,5 +33,22 @@ inline constexpr std::int32_t kCastSectionNumberField = 59;
 // record's section differs (exact case) from the previous record's.
 void ParseRows(const std::vector<std::string>& rows, ArrayOfFiles& table,
                const TemplateStoreT& templates);
+
+// ParseRows one entry at a time, for callers that release each entry once it is parsed. The
+// section state runs from entry to entry as in ParseRows; the table and the store must outlive
+// the parser.
+class CastParserT {
+ public:
+  CastParserT(ArrayOfFiles& table, const TemplateStoreT& templates);
+  CastParserT(const CastParserT&) = delete;
+  CastParserT& operator=(const CastParserT&) = delete;
+  ~CastParserT();
+
+  void ParseEntry(std::string_view entry);
+
+ private:
+  struct RunT;
+  std::unique_ptr<RunT> run_;
+};
 
 }  // namespace plevorin

@@ -207,6 +207,8 @@ std::string ToUtf8(std::string bytes, InputEncoding encoding) {
 
 std::string MarkupToUtf8(std::string bytes) {
   const InputEncoding encoding = DetectMarkupEncoding(bytes);
+  // Detection has found plain UTF-8 valid already.
+  if (encoding == InputEncoding::Utf8) return bytes;
   return ToUtf8(std::move(bytes), encoding);
 }
 

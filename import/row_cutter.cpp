@@ -16,7 +16,7 @@ class RowSearchT {
  public:
   // The next row that lies wholly at or after `from`, as offsets of its first byte and of the
   // byte after it; false when the buffer holds no complete row there yet.
-  bool Next(const std::string& buffer, std::size_t from, std::size_t& start, std::size_t& end) {
+  bool Next(std::string_view buffer, std::size_t from, std::size_t& start, std::size_t& end) {
     if (start_ == npos) {
       start_ = rowStart_.FindIn(buffer, std::max(from, startFrom_));
       if (start_ == npos) {
@@ -48,7 +48,7 @@ class RowSearchT {
 
  private:
   // Where a match may begin once more text is glued on: it must overlap the new text.
-  static std::size_t ResumeAt(const std::string& buffer, const NeedleT& tag, std::size_t floor) {
+  static std::size_t ResumeAt(std::string_view buffer, const NeedleT& tag, std::size_t floor) {
     const std::size_t overlap = tag.size() - 1;
     return std::max(floor, buffer.size() > overlap ? buffer.size() - overlap : 0);
   }
@@ -68,19 +68,27 @@ std::vector<std::string> CutRows(const std::vector<std::string>& lines) {
   RowSearchT search;
   std::string buffer;
   for (const std::string& line : lines) {
-    buffer += line;
+    // With nothing carried over, the line is searched where it lies and only what follows its
+    // last row is copied.
+    std::string_view text = line;
+    if (!buffer.empty()) {
+      buffer += line;
+      text = buffer;
+    }
     std::size_t consumed = 0;
     std::size_t start = 0;
     std::size_t end = 0;
-    while (search.Next(buffer, consumed, start, end)) {
-      if (start > consumed) rows.emplace_back(buffer, consumed, start - consumed);
-      rows.emplace_back(buffer, start, end - start);
+    while (search.Next(text, consumed, start, end)) {
+      if (start > consumed) rows.emplace_back(text.substr(consumed, start - consumed));
+      rows.emplace_back(text.substr(start, end - start));
       consumed = end;
     }
-    if (consumed > 0) {
+    if (text.data() == buffer.data()) {
       buffer.erase(0, consumed);
-      search.Shift(consumed);
+    } else {
+      buffer.assign(text.substr(consumed));
     }
+    search.Shift(consumed);
   }
   rows.push_back(std::move(buffer));
   return rows;

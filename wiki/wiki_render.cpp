@@ -19,8 +19,10 @@ constexpr std::string_view kCreditEnd = "</div>";
 // One render: markup is built in the pending text and moved to the output line by line.
 class RenderRunT {
  public:
-  RenderRunT(const WikiTemplatesT& templates, QuotedComments comments)
-      : t_(templates), comments_(comments) {}
+  RenderRunT(const WikiTemplatesT& templates, QuotedComments comments, std::size_t expectedSize)
+      : t_(templates), comments_(comments) {
+    output_.reserve(expectedSize);
+  }
 
   void Record(std::string_view section, std::string_view name, std::string_view address,
               std::string_view role) {
@@ -112,12 +114,26 @@ class RenderRunT {
   std::int32_t rowCount_ = 0;
 };
 
+// A generous guess at the size of the output, from the number of records alone. Growing a long
+// text by doubling would copy it and hold two copies at once; the pages of a reservation that
+// are never written cost no memory.
+std::size_t ExpectedSize(const ArrayOfFiles& table, const WikiTemplatesT& t) {
+  constexpr std::size_t kFieldsPerRow = 256;
+  const std::size_t pieces = t.tableStart.size() + t.rowStart.size() + t.cellActorStart.size() +
+                             t.cellActorEnd.size() + t.cellRoleStart.size() + t.cellRoleEnd.size() +
+                             t.cellQuoteStart.size() + t.cellQuoteEnd.size() + t.rowEnd.size() +
+                             t.tableEnd.size() + t.headerStart.size() + t.headerEnd.size() +
+                             t.externalLink.start.size() + t.externalLink.description.size() +
+                             t.externalLink.end.size();
+  return static_cast<std::size_t>(table.count) * (pieces + kFieldsPerRow);
+}
+
 }  // namespace
 
 std::string RenderWiki(const ArrayOfFiles& table, const TemplateStoreT& templates,
                        QuotedComments comments) {
   const WikiTemplatesT run = ReadWikiTemplates(templates);
-  RenderRunT render(run, comments);
+  RenderRunT render(run, comments, ExpectedSize(table, run));
   std::string section;
   std::string name;
   std::string address;

@@ -234,6 +234,19 @@ TEST_F(ParseRowsTest, RoleLinksFollowTheTemplates) {
             std::make_pair(std::string("Ann"), std::string("{{role|Bob}}<br />{{role|Jim}}")));
 }
 
+TEST_F(ParseRowsTest, EntryByEntryParsingCarriesTheSectionState) {
+  const std::vector<std::string> rows = {Person("nm0", "Early", "x"), Title("Cast"),
+                                         Person("nm1", "A", "Bob / Jim"), Title("Crew"),
+                                         Person("nm2", "B", "(as C)")};
+  const std::vector<RecordT> whole = Parse(rows);
+  ResetTable(table, 0);
+  {
+    CastParserT parser(table, templates);
+    for (const std::string& entry : rows) parser.ParseEntry(entry);
+  }
+  EXPECT_EQ(Parse({}), whole);
+}
+
 TEST_F(ParseRowsTest, RecordsAreAppended) {
   Parse({Title("Cast"), Person("nm1", "A", "x")});
   const std::vector<RecordT> records = Parse({Title("Crew"), Person("nm2", "B", "y")});
