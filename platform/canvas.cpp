@@ -251,6 +251,29 @@ int TCanvas::DrawText(std::string_view text, TRect& rect, unsigned flags) {
   return used.height();
 }
 
+void TCanvas::DrawFocusRect(const TRect& rect) {
+  if (rect.Width() <= 0 || rect.Height() <= 0) return;
+  QPainter& p = impl_->Painter();
+  p.save();
+  p.setCompositionMode(QPainter::RasterOp_NotDestination);
+  const auto dot = [&p](int x, int y) { p.fillRect(QRect(x, y, 1, 1), Qt::black); };
+  // Every other pixel, counted along the whole edge, so that the pattern runs round corners.
+  int n = 0;
+  for (int x = rect.Left; x < rect.Right; ++x, ++n) {
+    if (n % 2 == 0) dot(x, rect.Top);
+  }
+  for (int y = rect.Top + 1; y < rect.Bottom; ++y, ++n) {
+    if (n % 2 == 0) dot(rect.Right - 1, y);
+  }
+  for (int x = rect.Right - 2; x >= rect.Left && rect.Height() > 1; --x, ++n) {
+    if (n % 2 == 0) dot(x, rect.Bottom - 1);
+  }
+  for (int y = rect.Bottom - 2; y > rect.Top && rect.Width() > 1; --y, ++n) {
+    if (n % 2 == 0) dot(rect.Left, y);
+  }
+  p.restore();
+}
+
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   if (bitmap.Width() <= 0 || bitmap.Height() <= 0) return;
   impl_->Painter().drawImage(QPoint(x, y), bitmap.Image());

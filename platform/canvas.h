@@ -64,6 +64,10 @@ class TCanvas {
   // and bottom are set to fit the text. Returns the height of the text.
   int DrawText(std::string_view text, TRect& rect, unsigned flags);
 
+  // The dotted focus frame, inverting every other pixel of the rectangle's edge; drawing it
+  // twice restores the picture.
+  void DrawFocusRect(const TRect& rect);
+
   // Copies the whole bitmap with its top-left at (x, y).
   void Draw(int x, int y, const TBitmap& bitmap);
 

@@ -13,6 +13,10 @@ class TCustomControl : public TWinControl {
   // Draws the client area; the canvas origin is the client area's top-left.
   virtual void Paint(TCanvas& canvas);
   void PaintWindow(TCanvas& canvas) override { Paint(canvas); }
+
+  // An opaque control paints every pixel of its window, so the window system need not clear
+  // the background first (which would flicker).
+  void SetOpaque(bool opaque);
 };
 
 }  // namespace plevorin
