@@ -163,7 +163,7 @@ void TControl::SetCaption(std::string_view caption) {
   TextChanged();
 }
 
-void TControl::CaptionFromWindow(std::string_view caption) {
+void TControl::TextFromWindow(std::string_view caption) {
   if (caption == caption_) return;
   caption_ = caption;
   TextChanged();

@@ -130,6 +130,8 @@ class TControl : public TComponent {
   // top-left on the screen).
   void WindowResized(int clientWidth, int clientHeight);
   void WindowMoved(int left, int top);
+  // The window itself changed the text (typing): stored and reported, not sent back.
+  void TextFromWindow(std::string_view text);
 
  protected:
   // After a real size change, once the children are re-aligned: fires OnResize.
@@ -146,8 +148,6 @@ class TControl : public TComponent {
   void AttachPeer(std::unique_ptr<ControlPeer> peer);
   // The initial visibility of a control that starts hidden (forms), without any effect.
   void SetVisibleQuietly(bool visible) { visible_ = visible; }
-  // Stores a caption that the window itself changed (typing) and reports the change.
-  void CaptionFromWindow(std::string_view caption);
   void SyncPeerGeometry();
 
  private:

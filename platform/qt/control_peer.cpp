@@ -158,7 +158,7 @@ bool ControlPeer::HandleMouse(QMouseEvent& event) {
       if (!ButtonFrom(event.button(), button)) return false;
       if (button == TMouseButton::mbLeft && leftPressed_) {
         leftPressed_ = false;
-        if (PtInRect(control.ClientRect(), p)) control.Click();
+        if (!widgetReportsClicks_ && PtInRect(control.ClientRect(), p)) control.Click();
         if (control_ == nullptr) return true;
       }
       control.MouseUp(button, shift, p.X, p.Y);

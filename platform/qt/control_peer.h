@@ -33,6 +33,9 @@ class ControlPeer : public QObject {
   // A form's window; any other widget without a parent stays hidden until it gets one.
   [[nodiscard]] bool TopLevel() const { return topLevel_; }
   void SetTopLevel(bool topLevel) { topLevel_ = topLevel; }
+  // Native buttons and check boxes report their own clicks (keyboard included); for them a
+  // left release is not turned into a click.
+  void SetWidgetReportsClicks(bool reports) { widgetReportsClicks_ = reports; }
 
   void SetParentWidget(QWidget* parent);
   // For a child: the rectangle in the parent's window. For a top-level window: the outer
@@ -61,6 +64,7 @@ class ControlPeer : public QObject {
   QPointer<QWidget> widget_;
   bool leftPressed_ = false;
   bool topLevel_ = false;
+  bool widgetReportsClicks_ = false;
 };
 
 // A peer over a widget whose pictures come from its control's PaintWindow.
