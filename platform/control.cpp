@@ -88,15 +88,20 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 
 void TControl::WindowResized(int clientWidth, int clientHeight) {
   const TRect insets = NonClientInsets();
-  const int width = clientWidth + insets.Left + insets.Right;
-  const int height = clientHeight + insets.Top + insets.Bottom;
-  if (width == width_ && height == height_) return;
-  const bool clientResized = clientWidth != ClientWidth() || clientHeight != ClientHeight();
+  const int rawWidth = clientWidth + insets.Left + insets.Right;
+  const int rawHeight = clientHeight + insets.Top + insets.Bottom;
+  const int width = constraints_.ClampWidth(rawWidth);
+  const int height = constraints_.ClampHeight(rawHeight);
+  const bool changed = width != width_ || height != height_;
+  const bool clientResized = width - insets.Left - insets.Right != ClientWidth() ||
+                             height - insets.Top - insets.Bottom != ClientHeight();
   // The window system already has this size: store it without sending it back. A frame that
   // appears when the window is shown changes the outer size only.
   width_ = width;
   height_ = height;
-  if (!clientResized) return;
+  // A window system that ignored the limits gets the clamped size back.
+  if (width != rawWidth || height != rawHeight) SyncPeerGeometry();
+  if (!changed || !clientResized) return;
   BoundsResized();
   Resize();
 }
@@ -139,7 +144,13 @@ void TControl::SetAlign(TAlign align) {
   parent_->Realign(this);
 }
 
-void TControl::ApplyConstraints() { SetBounds(left_, top_, width_, height_); }
+void TControl::ApplyConstraints() {
+  if (peer_) {
+    peer_->SetSizeLimits(constraints_.MinWidth(), constraints_.MinHeight(),
+                         constraints_.MaxWidth(), constraints_.MaxHeight());
+  }
+  SetBounds(left_, top_, width_, height_);
+}
 
 void TControl::SetVisible(bool visible) {
   if (visible == visible_) return;

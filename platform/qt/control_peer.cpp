@@ -124,6 +124,16 @@ void ControlPeer::SetGeometry(const TRect& rect) {
   widget_->setGeometry(rect.Left, rect.Top, std::max(0, rect.Width()), std::max(0, rect.Height()));
 }
 
+void ControlPeer::SetSizeLimits(int minWidth, int minHeight, int maxWidth, int maxHeight) {
+  if (!topLevel_) return;
+  const TRect m = FrameMargins();
+  const int fw = m.Left + m.Right;
+  const int fh = m.Top + m.Bottom;
+  widget_->setMinimumSize(std::max(0, minWidth - fw), std::max(0, minHeight - fh));
+  widget_->setMaximumSize(maxWidth > 0 ? std::max(0, maxWidth - fw) : QWIDGETSIZE_MAX,
+                          maxHeight > 0 ? std::max(0, maxHeight - fh) : QWIDGETSIZE_MAX);
+}
+
 void ControlPeer::SetShown(bool shown) {
   // A widget without a parent would become a window of its own: it waits for one.
   if (shown && widget_->parentWidget() == nullptr && !topLevel_) return;

@@ -41,6 +41,9 @@ class ControlPeer : public QObject {
   // For a child: the rectangle in the parent's window. For a top-level window: the outer
   // rectangle on the screen, of which the frame is taken off for the client area.
   void SetGeometry(const TRect& rect);
+  // Limits of a top-level window's outer size (0: none), so that the window system keeps to
+  // them while the user drags the frame.
+  void SetSizeLimits(int minWidth, int minHeight, int maxWidth, int maxHeight);
   // What the window system adds around a shown top-level window, per side; 0 off screen.
   [[nodiscard]] TRect FrameMargins() const;
   void SetShown(bool shown);

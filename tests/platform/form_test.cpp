@@ -55,6 +55,21 @@ TEST(TForm, HasNoFrameOffScreen) {
   EXPECT_EQ(form->Width() - form->ClientWidth(), 0);
 }
 
+TEST(TForm, WindowSystemResizesAreClampedAndReported) {
+  auto form = MakeUnowned<TForm>();
+  form->SetBounds(0, 0, 400, 300);
+  form->Constraints().SetMinWidth(200);
+  int resizes = 0;
+  form->OnResize = [&resizes](TObject*) { ++resizes; };
+  form->WindowResized(150, 100);
+  EXPECT_EQ(form->Width(), 200);
+  EXPECT_EQ(form->Height(), 100);
+  form->WindowResized(300, 100);
+  form->WindowResized(300, 100);
+  EXPECT_EQ(form->Width(), 300);
+  EXPECT_EQ(resizes, 2);
+}
+
 TEST(TForm, CloseActions) {
   struct Row {
     const char* name;
