@@ -54,7 +54,9 @@ std::string ClipboardFormatName(std::uint32_t format, bool withNumber) {
   if (format >= 1 && format <= kPredefined.size()) return std::string(kPredefined[format - 1]);
   std::string name = GetClipboardFormatName(format);
   if (!withNumber) return name;
-  return "[" + std::to_string(format) + "] " + name;
+  std::string numbered = "[";
+  numbered.append(std::to_string(format)).append("] ").append(name);
+  return numbered;
 }
 
 }  // namespace plevorin
