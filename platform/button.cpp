@@ -25,8 +25,7 @@ class ButtonPeer : public ControlPeer {
 }  // namespace
 
 TButton::TButton(TComponent* owner) : TWinControl(owner) {
-  auto* button = new QPushButton;
-  AttachPeer(std::make_unique<ButtonPeer>(*this, button));
+  AttachPeer(MakeNativePeer<ButtonPeer, QPushButton>(*this));
   SetTabStop(true);
   SetBounds(0, 0, 75, 25);
 }

@@ -30,7 +30,7 @@ class CheckBoxPeer : public ControlPeer {
 }  // namespace
 
 TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner) {
-  AttachPeer(std::make_unique<CheckBoxPeer>(*this, new QCheckBox));
+  AttachPeer(MakeNativePeer<CheckBoxPeer, QCheckBox>(*this));
   SetTabStop(true);
   SetBounds(0, 0, 97, 17);
 }

@@ -31,7 +31,7 @@ class EditPeer : public ControlPeer {
 };
 
 TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
-  AttachPeer(std::make_unique<EditPeer>(*this, new QLineEdit));
+  AttachPeer(MakeNativePeer<EditPeer, QLineEdit>(*this));
   SetBorderStyle(TBorderStyle::bsSingle);
   SetColor(clWindow);
   SetTabStop(true);

@@ -38,7 +38,7 @@ MemoPeer& PeerOf(const TMemo& memo) { return *static_cast<MemoPeer*>(memo.Peer()
 }  // namespace
 
 TMemo::TMemo(TComponent* owner) : TWinControl(owner) {
-  AttachPeer(std::make_unique<MemoPeer>(*this, new QPlainTextEdit));
+  AttachPeer(MakeNativePeer<MemoPeer, QPlainTextEdit>(*this));
   lines_.OnChange = [this] { LinesChanged(); };
   SetBorderStyle(TBorderStyle::bsSingle);
   SetColor(clWindow);

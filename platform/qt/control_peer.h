@@ -70,6 +70,13 @@ class ControlPeer : public QObject {
   bool widgetReportsClicks_ = false;
 };
 
+// Creates a native widget and the peer that owns it; the window layer's controls make their
+// widgets only through this and MakePaintedPeer.
+template <class Peer, class Widget, class Control>
+[[nodiscard]] std::unique_ptr<Peer> MakeNativePeer(Control& control) {
+  return std::make_unique<Peer>(control, new Widget);
+}
+
 // A peer over a widget whose pictures come from its control's PaintWindow.
 [[nodiscard]] std::unique_ptr<ControlPeer> MakePaintedPeer(TControl& control);
 
