@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "lib/launcher/url_show_command.h"
+#include "lib/support/url_show_command.h"
 
 namespace plevorin {
 

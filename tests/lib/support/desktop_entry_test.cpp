@@ -1,8 +1,8 @@
-#include "lib/launcher/desktop_entry.h"
+#include "lib/support/desktop_entry.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/lib/launcher/temp_tree.h"
+#include "tests/lib/support/temp_tree.h"
 
 namespace plevorin {
 namespace {

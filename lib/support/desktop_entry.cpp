@@ -1,4 +1,4 @@
-#include "lib/launcher/desktop_entry.h"
+#include "lib/support/desktop_entry.h"
 
 #include <fstream>
 

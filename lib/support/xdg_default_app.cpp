@@ -1,10 +1,10 @@
-#include "lib/launcher/xdg_default_app.h"
+#include "lib/support/xdg_default_app.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
-#include "lib/launcher/desktop_entry.h"
+#include "lib/support/desktop_entry.h"
 
 namespace plevorin {
 namespace {

@@ -1,6 +1,6 @@
-#include "lib/launcher/browser_command.h"
+#include "lib/support/browser_command.h"
 
-#include "lib/launcher/desktop_entry.h"
+#include "lib/support/desktop_entry.h"
 
 namespace plevorin {
 namespace {

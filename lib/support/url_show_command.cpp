@@ -1,4 +1,4 @@
-#include "lib/launcher/url_show_command.h"
+#include "lib/support/url_show_command.h"
 
 #include <array>
 

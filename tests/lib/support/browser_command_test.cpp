@@ -1,4 +1,4 @@
-#include "lib/launcher/browser_command.h"
+#include "lib/support/browser_command.h"
 
 #include <gtest/gtest.h>
 

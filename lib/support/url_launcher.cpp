@@ -1,11 +1,11 @@
-#include "lib/launcher/url_launcher.h"
+#include "lib/support/url_launcher.h"
 
 #include <stdexcept>
 
-#include "lib/launcher/browser_command.h"
-#include "lib/launcher/desktop_entry.h"
-#include "lib/launcher/process_start.h"
-#include "lib/launcher/xdg_default_app.h"
+#include "lib/support/browser_command.h"
+#include "lib/support/desktop_entry.h"
+#include "lib/support/process_start.h"
+#include "lib/support/xdg_default_app.h"
 
 namespace plevorin {
 

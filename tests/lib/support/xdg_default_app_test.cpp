@@ -1,8 +1,8 @@
-#include "lib/launcher/xdg_default_app.h"
+#include "lib/support/xdg_default_app.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/lib/launcher/temp_tree.h"
+#include "tests/lib/support/temp_tree.h"
 
 namespace plevorin {
 namespace {

@@ -1,4 +1,4 @@
-#include "lib/launcher/url_launcher.h"
+#include "lib/support/url_launcher.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "tests/lib/launcher/temp_tree.h"
+#include "tests/lib/support/temp_tree.h"
 
 namespace plevorin {
 namespace {

@@ -1,4 +1,4 @@
-#include "lib/launcher/process_start.h"
+#include "lib/support/process_start.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
