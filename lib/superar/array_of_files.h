@@ -16,44 +16,66 @@ namespace plevorin {
 
 struct FileInfoT;
 
-struct DataCellT {
-  std::string text;
-  std::int64_t intValue = 0;
-  double realValue = 0;
-};
-
-// The cells of one record, indexed by field id. The array has the length its growth rule gives,
-// but only cells that were written take memory; the others read as empty cells.
+// The cells of one record, indexed by field id. A cell holds a text, a 64-bit integer and a real
+// side by side, each stored on its own: a cell that was never given one of them reads it as "",
+// 0 or 0.0. The array has the length its growth rule gives, but only written cells take memory.
+// The first few texts live inside the record itself, so that a sort by them touches the record
+// and nothing else.
 class DataTextT {
  public:
   [[nodiscard]] std::int32_t size() const { return length_; }
-  // The cell of `fieldId`, or null when it was never written or lies beyond the array.
-  [[nodiscard]] const DataCellT* Find(std::int32_t fieldId) const;
-  // The cell of `fieldId` for writing; `fieldId` must lie inside the array.
-  DataCellT& Cell(std::int32_t fieldId);
+  // The stored text; the view lives until the cell's text is written again.
+  [[nodiscard]] std::string_view Text(std::int32_t fieldId) const;
+  [[nodiscard]] std::int64_t IntValue(std::int32_t fieldId) const;
+  [[nodiscard]] double RealValue(std::int32_t fieldId) const;
+  // Writers; `fieldId` must lie inside the array.
+  void SetText(std::int32_t fieldId, std::string text);
+  void SetIntValue(std::int32_t fieldId, std::int64_t value);
+  void SetRealValue(std::int32_t fieldId, double value);
   // Lengthens the array with empty cells; never shortens it.
   void Grow(std::int32_t length);
   void Clear();
 
  private:
-  struct EntryT {
+  struct TextEntryT {
     std::int32_t fieldId;
-    DataCellT cell;
+    std::string text;
   };
-  std::vector<EntryT> entries_;
+  struct NumberEntryT {
+    std::int32_t fieldId;
+    std::int64_t intValue = 0;
+    double realValue = 0;
+  };
+  // Texts beyond the inline ones and all numbers: rare, so kept out of the record.
+  struct MoreCellsT {
+    std::vector<TextEntryT> texts;
+    std::vector<NumberEntryT> numbers;
+  };
+  static constexpr std::size_t kInlineTexts = 3;
+
+  [[nodiscard]] const std::string* FindText(std::int32_t fieldId) const;
+  [[nodiscard]] const NumberEntryT* FindNumber(std::int32_t fieldId) const;
+  NumberEntryT& Number(std::int32_t fieldId);
+  MoreCellsT& More();
+
+  std::uint8_t inlineCount_ = 0;
+  std::array<std::uint8_t, kInlineTexts> inlineIds_{};
   std::int32_t length_ = 0;
+  std::array<std::string, kInlineTexts> inlineTexts_;
+  std::unique_ptr<MoreCellsT> more_;
 };
 
-struct DataRecT {
+// Two cache lines, aligned, so that what a sort reads first shares the first line.
+struct alignas(64) DataRecT {
   DataRecT();
   DataRecT(DataRecT&&) noexcept;
   DataRecT& operator=(DataRecT&&) noexcept;
   ~DataRecT();
 
-  bool included = true;
-  DataTextT texts;
   std::int32_t originalNo = 0;  // the record number the record was created under
-  std::uint8_t origin = 0;      // 3 when created by AppendRecordText
+  bool included = true;
+  std::uint8_t origin = 0;  // 3 when created by AppendRecordText
+  DataTextT texts;
   std::unique_ptr<FileInfoT> info;  // null while the record holds the empty state
 };
 
@@ -66,6 +88,9 @@ struct FieldDescT {
   bool grouped = true;
 };
 
+// How a sort key reads its field; fixed when the key is parsed, since kinds never change.
+enum class KeyReader : std::uint8_t { OriginalNumber, Integer, Real, StoredText, ComputedText };
+
 struct SortKeyT {
   std::int32_t field = 0;
   std::int32_t pipeField = 0;
@@ -73,6 +98,7 @@ struct SortKeyT {
   bool cased = false;
   std::string name;
   std::string keyText;
+  KeyReader reader = KeyReader::OriginalNumber;
 };
 
 inline constexpr int kSortKeySlots = 50;  // 49 keys and the closing key

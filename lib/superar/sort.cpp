@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lib/superar/catalogue.h"
+#include "lib/superar/computed_fields.h"
 #include "lib/superar/table_core.h"
 #include "lib/support/percent.h"
 #include "lib/text/case.h"
@@ -19,26 +20,41 @@ constexpr std::int32_t kPipeField = 80;
 constexpr int kMaxKeys = kSortKeySlots - 1;
 constexpr std::string_view kSorting = "Sorting...";
 
+KeyReader ReaderOf(const ArrayOfFiles& table, std::int32_t field) {
+  if (field == kOriginalNumberField) return KeyReader::OriginalNumber;
+  switch (table.fields[static_cast<std::size_t>(field)].kind) {
+    case fkInteger:
+      return KeyReader::Integer;
+    case fkDate:
+    case fkTime:
+      return KeyReader::Real;
+    case fkText:
+      break;
+  }
+  return IsComputedText(field) ? KeyReader::ComputedText : KeyReader::StoredText;
+}
+
+int Order(int code) { return code == kTextsEqual ? 0 : (code == kTextBefore ? -1 : 1); }
+
 // -1, 0 or 1 as a is less than, equal to or greater than b under one key.
 int CompareByKey(const ArrayOfFiles& table, const SortKeyT& key, const DataRecT& a,
                  const DataRecT& b) {
   const auto order = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
-  if (key.field == kOriginalNumberField) return order(a.originalNo, b.originalNo);
-  switch (FieldKindOf(key.field)) {
-    case fkInteger:
+  switch (key.reader) {
+    case KeyReader::OriginalNumber:
+      return order(a.originalNo, b.originalNo);
+    case KeyReader::Integer:
       return order(GetCellInteger(table, a, key.field, 0), GetCellInteger(table, b, key.field, 0));
-    case fkDate:
-    case fkTime:
+    case KeyReader::Real:
       return order(GetCellReal(table, a, key.field), GetCellReal(table, b, key.field));
-    case fkText:
+    case KeyReader::StoredText:
+      return Order(CompareTexts(a.texts.Text(key.field), b.texts.Text(key.field),
+                                table.naturalCompare, key.cased));
+    case KeyReader::ComputedText:
       break;
   }
-  std::string scratchA;
-  std::string scratchB;
-  const int code = CompareTexts(RecordTextView(table, a, key.field, 0, scratchA),
-                                RecordTextView(table, b, key.field, 0, scratchB),
-                                table.naturalCompare, key.cased);
-  return code == kTextsEqual ? 0 : (code == kTextBefore ? -1 : 1);
+  return Order(CompareTexts(ComputedText(table, a, key.field), ComputedText(table, b, key.field),
+                            table.naturalCompare, key.cased));
 }
 
 // The heap sort works on a permutation of record numbers, so that moving a record costs one
@@ -72,8 +88,20 @@ class HeapSorter {
     table_.gauge->GaugeStep(kSorting, PercentOf(position, from, to, hi, lo));
   }
 
+  // Asks the memory system for the records of the slots first..last (within 1..n) at once, so
+  // that their cache misses overlap instead of following one another.
+  void Prefetch(std::int32_t first, std::int32_t last) {
+    for (std::int32_t slot = first; slot <= std::min(last, n_); ++slot) {
+      const char* record =
+          reinterpret_cast<const char*>(&table_.records[static_cast<std::size_t>(Slot(slot))]);
+      __builtin_prefetch(record);
+      __builtin_prefetch(record + 64);
+    }
+  }
+
   // The greatest of the slots first..last (the one whose record goes last).
   std::int32_t Greatest(std::int32_t first, std::int32_t last) {
+    Prefetch(first, last);
     std::int32_t best = first;
     for (std::int32_t child = first + 1; child <= last; ++child) {
       if (Before(Slot(best), Slot(child))) best = child;
@@ -190,18 +218,20 @@ void ParseSortOrder(ArrayOfFiles& table) {
       continue;
     }
     lastSkippedDescending = false;
-    key = SortKeyT{fieldId, 0, descending, false, name, keyText};
+    key = SortKeyT{fieldId, 0, descending, false, name, keyText, ReaderOf(table, fieldId)};
     if (hasPipe) {
       key.keyText = "|" + key.keyText;
       key.pipeField = fieldId;
       key.field = kPipeField;
+      key.reader = ReaderOf(table, kPipeField);
       key.name = "cell:" + name;
     }
     key.cased = key.name != LowerCaseText(key.name);
     ++k;
   }
   table.sortKeys[static_cast<std::size_t>(k + 1)] =
-      SortKeyT{kOriginalNumberField, 0, lastSkippedDescending, false, "", ""};
+      SortKeyT{kOriginalNumberField, 0,  lastSkippedDescending, false,
+               "",                   "", KeyReader::OriginalNumber};
   table.sortKeyCount = k + 1;
 }
 

@@ -41,11 +41,9 @@ void GrowCellsFor(DataRecT& record, std::int32_t fieldId) {
 struct StoreValue {
   DataRecT& record;
   std::int32_t fieldId;
-  void operator()(std::int64_t value) const { record.texts.Cell(fieldId).intValue = value; }
-  void operator()(DateValueT value) const { record.texts.Cell(fieldId).realValue = value.days; }
-  void operator()(std::string& value) const {
-    record.texts.Cell(fieldId).text = std::move(value);
-  }
+  void operator()(std::int64_t value) const { record.texts.SetIntValue(fieldId, value); }
+  void operator()(DateValueT value) const { record.texts.SetRealValue(fieldId, value.days); }
+  void operator()(std::string& value) const { record.texts.SetText(fieldId, std::move(value)); }
   void operator()(const EmptyValueT&) const {}
   void operator()(double) const {}
   void operator()(bool) const {}
@@ -53,24 +51,87 @@ struct StoreValue {
 
 }  // namespace
 
-const DataCellT* DataTextT::Find(std::int32_t fieldId) const {
-  for (const EntryT& entry : entries_) {
-    if (entry.fieldId == fieldId) return &entry.cell;
+const std::string* DataTextT::FindText(std::int32_t fieldId) const {
+  for (std::size_t i = 0; i < inlineCount_; ++i) {
+    if (inlineIds_[i] == fieldId) return &inlineTexts_[i];
+  }
+  if (!more_) return nullptr;
+  for (const TextEntryT& entry : more_->texts) {
+    if (entry.fieldId == fieldId) return &entry.text;
   }
   return nullptr;
 }
 
-DataCellT& DataTextT::Cell(std::int32_t fieldId) {
-  for (EntryT& entry : entries_) {
-    if (entry.fieldId == fieldId) return entry.cell;
+const DataTextT::NumberEntryT* DataTextT::FindNumber(std::int32_t fieldId) const {
+  if (!more_) return nullptr;
+  for (const NumberEntryT& entry : more_->numbers) {
+    if (entry.fieldId == fieldId) return &entry;
   }
-  return entries_.emplace_back(EntryT{fieldId, DataCellT{}}).cell;
+  return nullptr;
+}
+
+DataTextT::MoreCellsT& DataTextT::More() {
+  if (!more_) more_ = std::make_unique<MoreCellsT>();
+  return *more_;
+}
+
+DataTextT::NumberEntryT& DataTextT::Number(std::int32_t fieldId) {
+  for (NumberEntryT& entry : More().numbers) {
+    if (entry.fieldId == fieldId) return entry;
+  }
+  return more_->numbers.emplace_back(NumberEntryT{fieldId});
+}
+
+std::string_view DataTextT::Text(std::int32_t fieldId) const {
+  const std::string* text = FindText(fieldId);
+  return text == nullptr ? std::string_view() : std::string_view(*text);
+}
+
+std::int64_t DataTextT::IntValue(std::int32_t fieldId) const {
+  const NumberEntryT* number = FindNumber(fieldId);
+  return number == nullptr ? 0 : number->intValue;
+}
+
+double DataTextT::RealValue(std::int32_t fieldId) const {
+  const NumberEntryT* number = FindNumber(fieldId);
+  return number == nullptr ? 0 : number->realValue;
+}
+
+void DataTextT::SetText(std::int32_t fieldId, std::string text) {
+  for (std::size_t i = 0; i < inlineCount_; ++i) {
+    if (inlineIds_[i] == fieldId) {
+      inlineTexts_[i] = std::move(text);
+      return;
+    }
+  }
+  if (inlineCount_ < kInlineTexts) {
+    inlineIds_[inlineCount_] = static_cast<std::uint8_t>(fieldId);
+    inlineTexts_[inlineCount_++] = std::move(text);
+    return;
+  }
+  for (TextEntryT& entry : More().texts) {
+    if (entry.fieldId == fieldId) {
+      entry.text = std::move(text);
+      return;
+    }
+  }
+  more_->texts.push_back(TextEntryT{fieldId, std::move(text)});
+}
+
+void DataTextT::SetIntValue(std::int32_t fieldId, std::int64_t value) {
+  Number(fieldId).intValue = value;
+}
+
+void DataTextT::SetRealValue(std::int32_t fieldId, double value) {
+  Number(fieldId).realValue = value;
 }
 
 void DataTextT::Grow(std::int32_t length) { length_ = std::max(length_, length); }
 
 void DataTextT::Clear() {
-  entries_.clear();
+  for (std::size_t i = 0; i < inlineCount_; ++i) inlineTexts_[i].clear();
+  inlineCount_ = 0;
+  more_.reset();
   length_ = 0;
 }
 
@@ -194,20 +255,17 @@ std::int64_t GetCellInteger(const ArrayOfFiles& table, const DataRecT& record,
           ComputedInteger(table, record, fieldId, recordNo)) {
     return *computed;
   }
-  const DataCellT* cell = record.texts.Find(fieldId);
-  return cell == nullptr ? 0 : cell->intValue;
+  return record.texts.IntValue(fieldId);
 }
 
 double GetCellReal(const ArrayOfFiles& table, const DataRecT& record, std::int32_t fieldId) {
   (void)table;
   if (const std::optional<double> computed = ComputedReal(record, fieldId)) return *computed;
-  const DataCellT* cell = record.texts.Find(fieldId);
-  return cell == nullptr ? 0 : cell->realValue;
+  return record.texts.RealValue(fieldId);
 }
 
 std::string_view StoredText(const DataRecT& record, std::int32_t fieldId) {
-  const DataCellT* cell = record.texts.Find(fieldId);
-  return cell == nullptr ? std::string_view() : std::string_view(cell->text);
+  return record.texts.Text(fieldId);
 }
 
 }  // namespace plevorin

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "lib/superar/sort.h"
@@ -69,31 +70,66 @@ std::string_view TakeRun(std::string_view text, std::size_t& at, bool digits) {
   return text.substr(start, at - start);
 }
 
-std::string_view WithoutLeadingZeros(std::string_view run) {
-  const std::size_t first = run.find_first_not_of('0');
-  return first == std::string_view::npos ? run.substr(run.size() - 1) : run.substr(first);
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Length of the common prefix of the raw bytes; equal bytes compare equal however the texts
+// are compared, so every comparison starts near the first difference.
+std::size_t CommonPrefix(std::string_view a, std::string_view b) {
+  const std::size_t common = std::min(a.size(), b.size());
+  return static_cast<std::size_t>(
+      std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(common), b.begin()).first -
+      a.begin());
 }
 
-// CompareFolded with a fast path: ASCII compares through the table until the first byte of a
-// multi-byte character, from where the folding stream takes over.
+// CompareFolded with a fast path: the equal prefix is skipped, then ASCII compares through the
+// table until a multi-byte character, from whose start the folding stream takes over.
 int CompareFoldedFast(std::string_view a, std::string_view b) {
   const CaseTableT& upper = UpperTable();
   const std::size_t common = std::min(a.size(), b.size());
-  for (std::size_t at = 0; at < common; ++at) {
+  for (std::size_t at = CommonPrefix(a, b); at < common; ++at) {
     const auto x = static_cast<unsigned char>(a[at]);
     const auto y = static_cast<unsigned char>(b[at]);
-    if (x >= 0x80 || y >= 0x80) return CompareFolded(a.substr(at), b.substr(at));
+    if (x >= 0x80 || y >= 0x80) {
+      while (at > 0 && IsContinuationByte(a[at])) --at;
+      return CompareFolded(a.substr(at), b.substr(at));
+    }
     if (upper[x] != upper[y]) return upper[x] > upper[y] ? kTextAfter : kTextBefore;
   }
   if (a.size() == b.size()) return kTextsEqual;
   return a.size() < b.size() ? kTextBefore : kTextAfter;
 }
 
+// Start of the run of digits that ends just before `at`.
+std::size_t DigitRunStart(std::string_view text, std::size_t at) {
+  while (at > 0 && IsDigit(text[at - 1])) --at;
+  return at;
+}
+
+// Start of the piece of non-digits that holds the byte at `at`.
+std::size_t PieceStart(std::string_view text, std::size_t at) {
+  while (at > 0 && !IsDigit(text[at - 1])) --at;
+  return at;
+}
+
+// Compares the digit runs that start at i and j as numbers and moves both past them.
 int CompareDigitRuns(std::string_view a, std::size_t& i, std::string_view b, std::size_t& j) {
-  const std::string_view x = WithoutLeadingZeros(TakeRun(a, i, true));
-  const std::string_view y = WithoutLeadingZeros(TakeRun(b, j, true));
-  if (x.size() != y.size()) return x.size() > y.size() ? kTextAfter : kTextBefore;
-  return CompareBytes(x, y);
+  while (i + 1 < a.size() && a[i] == '0' && IsDigit(a[i + 1])) ++i;
+  while (j + 1 < b.size() && b[j] == '0' && IsDigit(b[j + 1])) ++j;
+  int order = kTextsEqual;
+  while (i < a.size() && j < b.size() && IsDigit(a[i]) && IsDigit(b[j])) {
+    if (order == kTextsEqual && a[i] != b[j]) order = a[i] > b[j] ? kTextAfter : kTextBefore;
+    ++i;
+    ++j;
+  }
+  // The longer run is the larger number, whatever its digits.
+  const bool moreA = i < a.size() && IsDigit(a[i]);
+  const bool moreB = j < b.size() && IsDigit(b[j]);
+  if (moreA || moreB) {
+    while (i < a.size() && IsDigit(a[i])) ++i;
+    while (j < b.size() && IsDigit(b[j])) ++j;
+    return moreA ? kTextAfter : kTextBefore;
+  }
+  return order;
 }
 
 }  // namespace
@@ -108,10 +144,17 @@ int CompareTexts(std::string_view a, std::string_view b, bool natural, bool case
 // is the smaller. A non-ASCII character hands the two whole pieces to the text comparison.
 int CompareNatural(std::string_view a, std::string_view b, bool cased) {
   const CaseTableT& upper = UpperTable();
-  std::size_t i = 0;
-  std::size_t j = 0;
-  std::size_t pieceA = 0;
-  std::size_t pieceB = 0;
+  // Both texts agree up to the first difference; the walk starts at the run that holds it,
+  // because a digit run compares as a whole and a piece may fall back to whole-piece comparison.
+  const std::size_t common = CommonPrefix(a, b);
+  if (common == a.size() && common == b.size()) return kTextsEqual;
+  std::size_t i = common;
+  i = DigitRunStart(a, i);
+  std::size_t j = i;
+  // Where the current pieces began; found only when a non-ASCII character needs them.
+  constexpr std::size_t kUnknown = std::string_view::npos;
+  std::size_t pieceA = kUnknown;
+  std::size_t pieceB = kUnknown;
   while (true) {
     if (i == a.size() || j == b.size()) {
       if (i == a.size() && j == b.size()) return kTextsEqual;
@@ -137,8 +180,8 @@ int CompareNatural(std::string_view a, std::string_view b, bool cased) {
       ++j;
       continue;
     }
-    i = pieceA;
-    j = pieceB;
+    i = pieceA == kUnknown ? PieceStart(a, i) : pieceA;
+    j = pieceB == kUnknown ? PieceStart(b, j) : pieceB;
     const int order = CompareTexts(TakeRun(a, i, false), TakeRun(b, j, false), false, cased);
     if (order != kTextsEqual) return order;
     pieceA = i;

@@ -112,7 +112,9 @@ TEST_F(TableCore, StoredTextIsAViewOfTheCell) {
   AppendRecordText(table, "Alice", 0);
   const std::string_view view = StoredText(table.records[1], 0);
   EXPECT_EQ(view, "Alice");
-  EXPECT_EQ(view.data(), table.records[1].texts.Find(0)->text.data());
+  EXPECT_EQ(view.data(), StoredText(table.records[1], 0).data());
+  const char* const record = reinterpret_cast<const char*>(&table.records[1]);
+  EXPECT_TRUE(view.data() >= record && view.data() < record + sizeof(DataRecT));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(RgbColor, RedInTheLowByte) {
   EXPECT_EQ(RgbColor(255, 255, 255), kWhiteColor);
 }
 
-TEST(ColorToHsl, WindowsScaleRoundedHalfToEven) {
+TEST(ColorToHsl, HueOf239AndSaturationLightnessOf240RoundHalfToEven) {
   struct Row {
     const char* name;
     TColor colour;
