@@ -15,7 +15,7 @@ enum class ConvertOutput { Wiki, RecordsTsv, RecordsJson, Rows, Templates, Help,
 struct ConvertOptionsT {
   ConvertOutput output = ConvertOutput::Wiki;
   std::string inputFile;      // "" or "-": standard input
-  std::string outputFile;     // "": standard output
+  std::string outputFile;     // "" or "-": standard output
   std::string templatesFile;  // "": the default templates
   std::optional<std::string> sortOrder;
   QuotedComments comments = QuotedComments::Linked;

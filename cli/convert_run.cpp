@@ -31,7 +31,7 @@ int Fail(std::string_view message) {
 
 int Write(const ConvertOptionsT& options, std::string_view text) {
   std::string error;
-  const bool written = options.outputFile.empty()
+  const bool written = options.outputFile.empty() || options.outputFile == "-"
                            ? WriteStandardOutput(text, error)
                            : WriteFileAtomically(options.outputFile, text, error);
   return written ? kExitSuccess : Fail(error);

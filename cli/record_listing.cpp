@@ -72,17 +72,21 @@ bool IsPlainDecimal(std::string_view text) {
 
 std::string RecordsAsTsv(const ArrayOfFiles& table) {
   std::string out;
+  std::string_view separator;
   for (const ColumnT& column : kColumns) {
-    if (column.field != kColumns[0].field) out += '\t';
+    out += separator;
     out += column.title;
+    separator = "\t";
   }
   out += '\n';
   std::string scratch;
   for (std::int32_t r = 1; r <= table.count; ++r) {
     const DataRecT& record = table.records[static_cast<std::size_t>(r)];
+    separator = {};
     for (const ColumnT& column : kColumns) {
-      if (column.field != kColumns[0].field) out += '\t';
+      out += separator;
       AppendTsvValue(out, RecordTextView(table, record, column.field, r, scratch));
+      separator = "\t";
     }
     out += '\n';
   }
@@ -96,8 +100,10 @@ std::string RecordsAsJson(const ArrayOfFiles& table) {
   for (std::int32_t r = 1; r <= table.count; ++r) {
     const DataRecT& record = table.records[static_cast<std::size_t>(r)];
     out += "  {";
+    std::string_view separator;
     for (const ColumnT& column : kColumns) {
-      if (column.field != kColumns[0].field) out += ", ";
+      out += separator;
+      separator = ", ";
       AppendJsonString(out, column.title);
       out += ": ";
       const std::string_view value = RecordTextView(table, record, column.field, r, scratch);

@@ -1,7 +1,5 @@
 #include "import/cast_parser.h"
 
-#include <cstring>
-
 #include "import/person_address.h"
 #include "lib/superar/table_core.h"
 #include "lib/text/case.h"

@@ -179,6 +179,8 @@ TEST_F(ConvertMain, OutputFileIsWrittenAndReplaced) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(ReadWholeFile(out), wiki);
+  const RunResultT dash = RunConvertBinary({"-o", "-", kExamples + "/cast-list.html"});
+  EXPECT_EQ(dash.out, wiki);
   struct stat info {};
   ASSERT_EQ(::stat(out.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0640u);
