@@ -123,6 +123,13 @@ TEST_F(ConvertMain, EveryInputEncodingGivesTheSameText) {
   }
 }
 
+// Markup on a single line, as browsers put it on the clipboard: every row is still found.
+TEST_F(ConvertMain, PageOnOneLineGivesEveryRow) {
+  const RunResultT run = RunConvertBinary({}, {.input = Replaced(page, "\n", "")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, wiki);
+}
+
 TEST_F(ConvertMain, HelpAndVersion) {
   const RunResultT help = RunConvertBinary({"--help"});
   EXPECT_EQ(help.status, 0);
