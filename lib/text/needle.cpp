@@ -25,6 +25,8 @@ NeedleT::NeedleT(std::string_view sub, bool caseSensitive) {
   // A text that starts inside a character cannot be matched by folding whole characters from
   // the match's first byte on; such texts are searched in a lowered copy instead.
   mode_ = IsContinuationByte(first_) ? Mode::FoldWholeText : Mode::Folded;
+  asciiOnly_ = std::all_of(sub_.begin(), sub_.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 bool NeedleT::IsCandidate(unsigned char byte) const {
@@ -36,6 +38,15 @@ bool NeedleT::IsCandidate(unsigned char byte) const {
 bool NeedleT::FoldedMatchAt(std::string_view text, std::size_t offset) const {
   const std::size_t m = sub_.size();
   if (offset > text.size() || text.size() - offset < m) return false;
+  if (asciiOnly_) {
+    // A byte from 0x80 on belongs to a character whose folded form has no ASCII byte, so it
+    // never matches here; every other byte folds through the table.
+    for (std::size_t j = 0; j < m; ++j) {
+      const auto byte = static_cast<unsigned char>(text[offset + j]);
+      if (byte >= 0x80 || (*lowerTable_)[byte] != static_cast<unsigned char>(sub_[j])) return false;
+    }
+    return true;
+  }
   std::size_t i = offset;
   std::size_t j = 0;
   while (j < m) {

@@ -41,6 +41,7 @@ class NeedleT {
   const CaseTableT* lowerTable_ = nullptr;
   unsigned char first_ = 0;       // first byte of sub_
   unsigned char firstUpper_ = 0;  // its upper-case form when it is an ASCII letter
+  bool asciiOnly_ = false;        // sub_ holds no byte from 0x80 on
 };
 
 }  // namespace plevorin
