@@ -22,7 +22,4 @@ void CaptureClipboardText(ClipboardDataObject* data, std::vector<std::string>& l
 void ReadClipboardFormat(ClipboardDataObject& data, const FormatEtc& format,
                          std::vector<std::string>& lines);
 
-// The lines of a text as ReadClipboardFormat splits it; a final break adds no empty line.
-[[nodiscard]] std::vector<std::string> SplitClipboardLines(std::string_view text);
-
 }  // namespace plevorin

@@ -137,30 +137,6 @@ TEST(CaptureClipboardText, EmptyDataEmptiesTheList) {
   EXPECT_EQ(data.reads, 1);
 }
 
-TEST(SplitClipboardLines, SplitsAtCrLfOrBoth) {
-  struct Row {
-    const char* name;
-    std::string text;
-    Lines lines;
-  };
-  const Row rows[] = {
-      {"empty", "", {}},
-      {"one line", "abc", {"abc"}},
-      {"final break adds nothing", "abc\r\n", {"abc"}},
-      {"crlf", "a\r\nb", {"a", "b"}},
-      {"lf", "a\nb", {"a", "b"}},
-      {"cr", "a\rb", {"a", "b"}},
-      {"lf cr is two breaks", "a\n\rb", {"a", "", "b"}},
-      {"empty lines kept", "a\n\n\nb", {"a", "", "", "b"}},
-      {"leading break", "\nb", {"", "b"}},
-      {"utf-8 bytes unchanged", "Zo\xC3\xAB\r\nK\xC3\xB6nig", {"Zo\xC3\xAB", "K\xC3\xB6nig"}},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(SplitClipboardLines(row.text), row.lines);
-  }
-}
-
 TEST(ReadClipboardFormat, StopsAtTheFirstZeroByte) {
   FakeDataObject data({{CF_TEXT, std::string("one\ntwo\0three", 13)}});
   Lines lines;

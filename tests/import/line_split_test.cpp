@@ -23,6 +23,8 @@ TEST(LineSplit, BreaksAtCarriageReturnLineFeedOrBoth) {
       {"empty lines kept", "a\n\nb\r\n\r\n", {"a", "", "b", ""}},
       {"line feed then carriage return is two breaks", "a\n\rb", {"a", "", "b"}},
       {"only a break", "\r\n", {""}},
+      {"leading break", "\nb", {"", "b"}},
+      {"utf-8 bytes unchanged", "Zo\xC3\xAB\r\nK\xC3\xB6nig", {"Zo\xC3\xAB", "K\xC3\xB6nig"}},
       {"zero byte is an ordinary byte",
        std::string_view("a\0b\nc", 5),
        {std::string("a\0b", 3), "c"}},
