@@ -25,7 +25,13 @@ class DataTextT {
  public:
   [[nodiscard]] std::int32_t size() const { return length_; }
   // The stored text; the view lives until the cell's text is written again.
-  [[nodiscard]] std::string_view Text(std::int32_t fieldId) const;
+  [[nodiscard]] std::string_view Text(std::int32_t fieldId) const {
+    for (std::size_t i = 0; i < inlineCount_; ++i) {
+      if (inlineIds_[i] == fieldId) return inlineTexts_[i];
+    }
+    const std::string* text = FindMoreText(fieldId);
+    return text == nullptr ? std::string_view() : std::string_view(*text);
+  }
   [[nodiscard]] std::int64_t IntValue(std::int32_t fieldId) const;
   [[nodiscard]] double RealValue(std::int32_t fieldId) const;
   // Writers; `fieldId` must lie inside the array.
@@ -53,7 +59,7 @@ class DataTextT {
   };
   static constexpr std::size_t kInlineTexts = 3;
 
-  [[nodiscard]] const std::string* FindText(std::int32_t fieldId) const;
+  [[nodiscard]] const std::string* FindMoreText(std::int32_t fieldId) const;
   [[nodiscard]] const NumberEntryT* FindNumber(std::int32_t fieldId) const;
   NumberEntryT& Number(std::int32_t fieldId);
   MoreCellsT& More();

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "lib/superar/catalogue.h"
 #include "lib/superar/computed_fields.h"
@@ -47,9 +46,12 @@ int CompareByKey(const ArrayOfFiles& table, const SortKeyT& key, const DataRecT&
       return order(GetCellInteger(table, a, key.field, 0), GetCellInteger(table, b, key.field, 0));
     case KeyReader::Real:
       return order(GetCellReal(table, a, key.field), GetCellReal(table, b, key.field));
-    case KeyReader::StoredText:
-      return Order(CompareTexts(a.texts.Text(key.field), b.texts.Text(key.field),
-                                table.naturalCompare, key.cased));
+    case KeyReader::StoredText: {
+      const std::string_view x = a.texts.Text(key.field);
+      const std::string_view y = b.texts.Text(key.field);
+      return Order(table.naturalCompare ? CompareNatural(x, y, key.cased)
+                                        : CompareTexts(x, y, false, key.cased));
+    }
     case KeyReader::ComputedText:
       break;
   }
@@ -57,14 +59,11 @@ int CompareByKey(const ArrayOfFiles& table, const SortKeyT& key, const DataRecT&
                             table.naturalCompare, key.cased));
 }
 
-// The heap sort works on a permutation of record numbers, so that moving a record costs one
-// integer; the records themselves are moved once, into their final order, at the end.
+// The ternary heap sort over the record slots themselves: the three children of a slot are
+// neighbours in memory, so each step down the heap reads one short stretch of records.
 class HeapSorter {
  public:
-  HeapSorter(ArrayOfFiles& table, std::int32_t n)
-      : table_(table), n_(n), slots_(static_cast<std::size_t>(n) + 1) {
-    for (std::int32_t i = 0; i <= n; ++i) slots_[static_cast<std::size_t>(i)] = i;
-  }
+  HeapSorter(ArrayOfFiles& table, std::int32_t n) : table_(table), n_(n) {}
 
   void Run() {
     if (n_ > 4) {
@@ -72,34 +71,24 @@ class HeapSorter {
       Extract();
     }
     InsertionSortHead();
-    MoveRecords();
   }
 
  private:
-  std::int32_t& Slot(std::int32_t i) { return slots_[static_cast<std::size_t>(i)]; }
-  // Whether the record numbered `a` goes before the record numbered `b`.
-  bool Before(std::int32_t a, std::int32_t b) const {
-    return CompareRecords(table_, table_.records[static_cast<std::size_t>(a)],
-                          table_.records[static_cast<std::size_t>(b)]);
-  }
+  DataRecT& Slot(std::int32_t i) { return table_.records[static_cast<std::size_t>(i)]; }
+  bool Before(const DataRecT& a, const DataRecT& b) const { return CompareRecords(table_, a, b); }
   static std::int32_t Parent(std::int32_t j) { return (j + 1) / 3; }
   void Report(std::int64_t position, std::int64_t from, std::int64_t to, std::int32_t hi,
               std::int32_t lo) {
     table_.gauge->GaugeStep(kSorting, PercentOf(position, from, to, hi, lo));
   }
-
   // Asks the memory system for the records of the slots first..last (within 1..n) at once, so
   // that their cache misses overlap instead of following one another.
   void Prefetch(std::int32_t first, std::int32_t last) {
-    for (std::int32_t slot = first; slot <= std::min(last, n_); ++slot) {
-      const char* record =
-          reinterpret_cast<const char*>(&table_.records[static_cast<std::size_t>(Slot(slot))]);
-      __builtin_prefetch(record);
-      __builtin_prefetch(record + 64);
-    }
+    const char* begin = reinterpret_cast<const char*>(&Slot(first));
+    const char* end = reinterpret_cast<const char*>(&Slot(std::min(last, n_))) + sizeof(DataRecT);
+    for (const char* line = begin; line < end; line += 64) __builtin_prefetch(line);
   }
-
-  // The greatest of the slots first..last (the one whose record goes last).
+  // The greatest of the slots first..last (the one that goes last).
   std::int32_t Greatest(std::int32_t first, std::int32_t last) {
     Prefetch(first, last);
     std::int32_t best = first;
@@ -108,17 +97,15 @@ class HeapSorter {
     }
     return best;
   }
-
   // Moves `taken` up from `hole` while the parent goes before it, never above slot `top`, and
   // puts it down there.
-  void SiftUp(std::int32_t taken, std::int32_t hole, std::int32_t top) {
+  void SiftUp(DataRecT taken, std::int32_t hole, std::int32_t top) {
     while (hole > top && Parent(hole) >= top && Before(Slot(Parent(hole)), taken)) {
-      Slot(hole) = Slot(Parent(hole));
+      Slot(hole) = std::move(Slot(Parent(hole)));
       hole = Parent(hole);
     }
-    Slot(hole) = taken;
+    Slot(hole) = std::move(taken);
   }
-
   void BuildHeap() {
     m_ = (n_ - 1) / 3;
     last_ = 3 * m_ + 2;
@@ -128,67 +115,53 @@ class HeapSorter {
     }
     for (std::int32_t i = m_; i >= 1; --i) {
       Report(i, m_, 1, 5, 0);
-      const std::int32_t taken = Slot(i);
+      DataRecT taken = std::move(Slot(i));
       std::int32_t hole = i;
       while (hole <= m_) {
         const std::int32_t child = Greatest(3 * hole - 1, 3 * hole + 1);
-        Slot(hole) = Slot(child);
+        Slot(hole) = std::move(Slot(child));
         hole = child;
       }
-      SiftUp(taken, hole, i);
+      SiftUp(std::move(taken), hole, i);
     }
     for (std::int32_t j = last_; j <= n_; ++j) {
       Report(j, last_, n_, 10, 5);
-      SiftUp(Slot(j), j, 1);
+      SiftUp(std::move(Slot(j)), j, 1);
     }
   }
-
   void Extract() {
     for (std::int32_t d = n_; d >= 5; --d) {
       Report(d, n_, 5, 100, 10);
-      const std::int32_t taken = Slot(d);
-      Slot(d) = Slot(1);
+      DataRecT taken = std::move(Slot(d));
+      Slot(d) = std::move(Slot(1));
       const std::int32_t h = d - 1;
       std::int32_t hole = 1;
       while (3 * hole + 1 <= h) {
         const std::int32_t child = Greatest(3 * hole - 1, 3 * hole + 1);
-        Slot(hole) = Slot(child);
+        Slot(hole) = std::move(Slot(child));
         hole = child;
       }
       if (3 * hole - 1 <= h) {
         const std::int32_t child = Greatest(3 * hole - 1, std::min(3 * hole, h));
-        Slot(hole) = Slot(child);
+        Slot(hole) = std::move(Slot(child));
         hole = child;
       }
-      SiftUp(taken, hole, 1);
+      SiftUp(std::move(taken), hole, 1);
     }
   }
-
   void InsertionSortHead() {
     for (std::int32_t k = 2; k <= std::min(n_, 4); ++k) {
-      const std::int32_t taken = Slot(k);
+      DataRecT taken = std::move(Slot(k));
       std::int32_t at = k;
       while (at > 1 && Before(taken, Slot(at - 1))) {
-        Slot(at) = Slot(at - 1);
+        Slot(at) = std::move(Slot(at - 1));
         --at;
       }
-      Slot(at) = taken;
+      Slot(at) = std::move(taken);
     }
   }
-
-  void MoveRecords() {
-    std::vector<DataRecT> sorted(static_cast<std::size_t>(n_));
-    for (std::int32_t i = 1; i <= n_; ++i) {
-      sorted[static_cast<std::size_t>(i - 1)] = std::move(table_.records[static_cast<std::size_t>(Slot(i))]);
-    }
-    for (std::int32_t i = 1; i <= n_; ++i) {
-      table_.records[static_cast<std::size_t>(i)] = std::move(sorted[static_cast<std::size_t>(i - 1)]);
-    }
-  }
-
   ArrayOfFiles& table_;
   std::int32_t n_;
-  std::vector<std::int32_t> slots_;  // slot -> record number
   std::int32_t m_ = 0;
   std::int32_t last_ = 0;
 };

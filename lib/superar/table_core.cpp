@@ -51,10 +51,7 @@ struct StoreValue {
 
 }  // namespace
 
-const std::string* DataTextT::FindText(std::int32_t fieldId) const {
-  for (std::size_t i = 0; i < inlineCount_; ++i) {
-    if (inlineIds_[i] == fieldId) return &inlineTexts_[i];
-  }
+const std::string* DataTextT::FindMoreText(std::int32_t fieldId) const {
   if (!more_) return nullptr;
   for (const TextEntryT& entry : more_->texts) {
     if (entry.fieldId == fieldId) return &entry.text;
@@ -80,11 +77,6 @@ DataTextT::NumberEntryT& DataTextT::Number(std::int32_t fieldId) {
     if (entry.fieldId == fieldId) return entry;
   }
   return more_->numbers.emplace_back(NumberEntryT{fieldId});
-}
-
-std::string_view DataTextT::Text(std::int32_t fieldId) const {
-  const std::string* text = FindText(fieldId);
-  return text == nullptr ? std::string_view() : std::string_view(*text);
 }
 
 std::int64_t DataTextT::IntValue(std::int32_t fieldId) const {

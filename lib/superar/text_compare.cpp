@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "lib/superar/sort.h"
@@ -73,12 +75,24 @@ std::string_view TakeRun(std::string_view text, std::size_t& at, bool digits) {
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // Length of the common prefix of the raw bytes; equal bytes compare equal however the texts
-// are compared, so every comparison starts near the first difference.
+// are compared, so every comparison starts near the first difference. Eight bytes at a time.
 std::size_t CommonPrefix(std::string_view a, std::string_view b) {
   const std::size_t common = std::min(a.size(), b.size());
-  return static_cast<std::size_t>(
-      std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(common), b.begin()).first -
-      a.begin());
+  std::size_t at = 0;
+  for (; at + 8 <= common; at += 8) {
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    std::memcpy(&x, a.data() + at, 8);
+    std::memcpy(&y, b.data() + at, 8);
+    if (x != y) {
+      const std::uint64_t differ = x ^ y;
+      const int bit = std::endian::native == std::endian::little ? std::countr_zero(differ)
+                                                                 : std::countl_zero(differ);
+      return at + static_cast<std::size_t>(bit / 8);
+    }
+  }
+  while (at < common && a[at] == b[at]) ++at;
+  return at;
 }
 
 // CompareFolded with a fast path: the equal prefix is skipped, then ASCII compares through the
