@@ -35,18 +35,22 @@ bool NeedleT::IsCandidate(unsigned char byte) const {
   return byte >= 0xC0;
 }
 
+bool NeedleT::AsciiMatchAt(const char* at) const {
+  // A byte from 0x80 on belongs to a character whose folded form has no ASCII byte, so it never
+  // matches here; every other byte folds through the table.
+  const CaseTableT& lower = *lowerTable_;
+  const std::size_t m = sub_.size();
+  for (std::size_t j = 0; j < m; ++j) {
+    const auto byte = static_cast<unsigned char>(at[j]);
+    if (byte >= 0x80 || lower[byte] != static_cast<unsigned char>(sub_[j])) return false;
+  }
+  return true;
+}
+
 bool NeedleT::FoldedMatchAt(std::string_view text, std::size_t offset) const {
   const std::size_t m = sub_.size();
   if (offset > text.size() || text.size() - offset < m) return false;
-  if (asciiOnly_) {
-    // A byte from 0x80 on belongs to a character whose folded form has no ASCII byte, so it
-    // never matches here; every other byte folds through the table.
-    for (std::size_t j = 0; j < m; ++j) {
-      const auto byte = static_cast<unsigned char>(text[offset + j]);
-      if (byte >= 0x80 || (*lowerTable_)[byte] != static_cast<unsigned char>(sub_[j])) return false;
-    }
-    return true;
-  }
+  if (asciiOnly_) return AsciiMatchAt(text.data() + offset);
   std::size_t i = offset;
   std::size_t j = 0;
   while (j < m) {
@@ -86,7 +90,8 @@ std::size_t NeedleT::FindFolded(std::string_view text, std::size_t from) const {
       const void* hit = std::memchr(data + at, first_, lastStart - at + 1);
       if (hit == nullptr) return npos;
       at = static_cast<std::size_t>(static_cast<const char*>(hit) - data);
-      if (FoldedMatchAt(text, at)) return at;
+      // Every candidate lies wholly inside the text, so an ASCII text is compared in place.
+      if (asciiOnly_ ? AsciiMatchAt(data + at) : FoldedMatchAt(text, at)) return at;
       ++at;
     }
     return npos;
@@ -103,7 +108,7 @@ std::size_t NeedleT::FindFolded(std::string_view text, std::size_t from) const {
     std::size_t nextUpper = next(firstUpper_, from);
     while (nextLower != npos || nextUpper != npos) {
       const std::size_t at = std::min(nextLower, nextUpper);
-      if (FoldedMatchAt(text, at)) return at;
+      if (asciiOnly_ ? AsciiMatchAt(data + at) : FoldedMatchAt(text, at)) return at;
       if (at == nextLower) nextLower = next(first_, at + 1);
       if (at == nextUpper) nextUpper = next(firstUpper_, at + 1);
     }

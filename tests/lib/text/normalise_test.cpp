@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
+#include "lib/text/replace.h"
+
 namespace plevorin {
 namespace {
 
@@ -31,6 +36,30 @@ TEST(DecodeQuoteEntities, SixFormsWithExactCase) {
   EXPECT_EQ(DecodeQuoteEntities("&QUOT;"), "&QUOT;");
   EXPECT_EQ(DecodeQuoteEntities("&amp;quot;"), "&amp;quot;");
   EXPECT_EQ(DecodeQuoteEntities("&nbsp;"), "&nbsp;");
+}
+
+// The one-pass decoding must give what replacing each entity in turn everywhere gives, also
+// where entities are cut, nested in one another or glued together.
+TEST(DecodeQuoteEntities, AgreesWithOneReplacePassPerEntity) {
+  const auto reference = [](std::string text) {
+    for (const auto& [entity, quote] :
+         {std::pair{"&#034;", "\""}, std::pair{"&#34;", "\""}, std::pair{"&quot;", "\""},
+          std::pair{"&#039;", "'"}, std::pair{"&#39;", "'"}, std::pair{"&apos;", "'"}}) {
+      text = ReplaceAll(entity, quote, text);
+    }
+    return text;
+  };
+  static const char* const pieces[] = {"&", "#", "0", "3", "4", "9", ";", "quot", "apos",
+                                       "&#34;", "&#039;", "&quot;", "&apos;", "\"", "'", "x"};
+  std::mt19937 random(2718);
+  std::uniform_int_distribution<std::size_t> count(0, 14);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    for (std::size_t n = count(random); n > 0; --n) text += pieces[pick(random)];
+    SCOPED_TRACE(text);
+    ASSERT_EQ(DecodeQuoteEntities(text), reference(text));
+  }
 }
 
 TEST(NbspTrim, OneEntityAtEachEnd) {
