@@ -6,28 +6,6 @@
 namespace plevorin {
 namespace {
 
-// Whether a placeholder lies across an edge of a filled-in value in `filled`, the one pass over
-// `text` that put `valueSize` bytes where each placeholder was. Within the text between two
-// placeholders and within a value free of them, one pass leaves none, so only the edges need a
-// look.
-bool PlaceholderAcrossAnEdge(std::string_view filled, std::string_view placeholder,
-                             std::size_t valueSize, std::string_view text) {
-  const std::size_t reach = placeholder.size() - 1;
-  std::size_t filledCount = 0;
-  for (std::size_t found = text.find(placeholder); found != std::string_view::npos;
-       found = text.find(placeholder, found + placeholder.size())) {
-    const std::size_t valueAt = found + filledCount * valueSize - filledCount * placeholder.size();
-    for (const std::size_t edge : {valueAt, valueAt + valueSize}) {
-      const std::size_t from = edge > reach ? edge - reach : 0;
-      if (filled.substr(from, edge + reach - from).find(placeholder) != std::string_view::npos) {
-        return true;
-      }
-    }
-    ++filledCount;
-  }
-  return false;
-}
-
 // Appends ReplaceAll(placeholder, value, text) without its set-up cost in the usual case: when
 // one pass leaves no placeholder in the result, or the value itself holds one, that pass is all
 // that ReplaceAll does (the placeholders cannot overlap themselves).
@@ -42,9 +20,8 @@ void AppendFilled(std::string& out, std::string_view placeholder, std::string_vi
     at = found + placeholder.size();
   }
   out.append(text.substr(at));
-  if (at != 0 && value.find(placeholder) == std::string_view::npos &&
-      PlaceholderAcrossAnEdge(std::string_view(out).substr(start), placeholder, value.size(),
-                              text)) {
+  if (value.find(placeholder) == std::string_view::npos &&
+      std::string_view(out).substr(start).find(placeholder) != std::string_view::npos) {
     out.resize(start);
     out += ReplaceAll(placeholder, value, text);
   }

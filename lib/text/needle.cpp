@@ -35,14 +35,15 @@ bool NeedleT::IsCandidate(unsigned char byte) const {
   return byte >= 0xC0;
 }
 
-bool NeedleT::AsciiMatchAt(const char* at) const {
+bool NeedleT::AsciiTailMatches(const char* at) const {
   // A byte from 0x80 on belongs to a character whose folded form has no ASCII byte, so it never
   // matches here; every other byte folds through the table.
   const CaseTableT& lower = *lowerTable_;
+  const char* const sub = sub_.data();
   const std::size_t m = sub_.size();
-  for (std::size_t j = 0; j < m; ++j) {
+  for (std::size_t j = 1; j < m; ++j) {
     const auto byte = static_cast<unsigned char>(at[j]);
-    if (byte >= 0x80 || lower[byte] != static_cast<unsigned char>(sub_[j])) return false;
+    if (byte >= 0x80 || lower[byte] != static_cast<unsigned char>(sub[j])) return false;
   }
   return true;
 }
@@ -50,7 +51,10 @@ bool NeedleT::AsciiMatchAt(const char* at) const {
 bool NeedleT::FoldedMatchAt(std::string_view text, std::size_t offset) const {
   const std::size_t m = sub_.size();
   if (offset > text.size() || text.size() - offset < m) return false;
-  if (asciiOnly_) return AsciiMatchAt(text.data() + offset);
+  if (asciiOnly_) {
+    const auto first = static_cast<unsigned char>(text[offset]);
+    return first < 0x80 && (*lowerTable_)[first] == first_ && AsciiTailMatches(text.data() + offset);
+  }
   std::size_t i = offset;
   std::size_t j = 0;
   while (j < m) {
@@ -79,43 +83,60 @@ bool NeedleT::FoldedMatchAt(std::string_view text, std::size_t offset) const {
   return true;
 }
 
+namespace {
+
+// The first offset from `from` on, up to `lastStart`, that holds `first` or `firstUpper` and
+// where `matches` holds; npos when none. memchr finds the candidates.
+template <typename MatchT>
+std::size_t FindFromFirstByte(std::string_view text, std::size_t from, std::size_t lastStart,
+                              unsigned char first, unsigned char firstUpper, MatchT matches) {
+  const char* const data = text.data();
+  const auto next = [&](unsigned char byte, std::size_t at) -> std::size_t {
+    if (at > lastStart) return NeedleT::npos;
+    const void* hit = std::memchr(data + at, byte, lastStart - at + 1);
+    return hit == nullptr ? NeedleT::npos
+                          : static_cast<std::size_t>(static_cast<const char*>(hit) - data);
+  };
+  if (first == firstUpper) {
+    for (std::size_t at = next(first, from); at != NeedleT::npos; at = next(first, at + 1)) {
+      if (matches(at)) return at;
+    }
+    return NeedleT::npos;
+  }
+  // Two candidate bytes: keep the next hit of each and advance only the one consumed, so every
+  // byte is looked at a bounded number of times.
+  std::size_t nextLower = next(first, from);
+  std::size_t nextUpper = next(firstUpper, from);
+  while (nextLower != NeedleT::npos || nextUpper != NeedleT::npos) {
+    const std::size_t at = std::min(nextLower, nextUpper);
+    if (matches(at)) return at;
+    if (at == nextLower) nextLower = next(first, at + 1);
+    if (at == nextUpper) nextUpper = next(firstUpper, at + 1);
+  }
+  return NeedleT::npos;
+}
+
+}  // namespace
+
+std::size_t NeedleT::FindAsciiFolded(std::string_view text, std::size_t from) const {
+  if (text.size() < sub_.size()) return npos;
+  // A candidate's first byte folds to first_ by how it was found, and the match lies wholly
+  // inside the text.
+  const char* const data = text.data();
+  return FindFromFirstByte(text, from, text.size() - sub_.size(), first_, firstUpper_,
+                           [&](std::size_t at) { return AsciiTailMatches(data + at); });
+}
+
 std::size_t NeedleT::FindFolded(std::string_view text, std::size_t from) const {
   const std::size_t m = sub_.size();
   if (text.size() < m) return npos;
   const std::size_t lastStart = text.size() - m;
-  const char* data = text.data();
-  if (first_ < 0x80 && first_ == firstUpper_) {
-    // The first byte has no other case: memchr finds the candidates.
-    for (std::size_t at = from; at <= lastStart;) {
-      const void* hit = std::memchr(data + at, first_, lastStart - at + 1);
-      if (hit == nullptr) return npos;
-      at = static_cast<std::size_t>(static_cast<const char*>(hit) - data);
-      // Every candidate lies wholly inside the text, so an ASCII text is compared in place.
-      if (asciiOnly_ ? AsciiMatchAt(data + at) : FoldedMatchAt(text, at)) return at;
-      ++at;
-    }
-    return npos;
-  }
   if (first_ < 0x80) {
-    // Two candidate bytes: keep the next hit of each and advance only the one consumed, so
-    // every byte is looked at a bounded number of times.
-    const auto next = [&](unsigned char byte, std::size_t at) -> std::size_t {
-      if (at > lastStart) return npos;
-      const void* hit = std::memchr(data + at, byte, lastStart - at + 1);
-      return hit == nullptr ? npos : static_cast<std::size_t>(static_cast<const char*>(hit) - data);
-    };
-    std::size_t nextLower = next(first_, from);
-    std::size_t nextUpper = next(firstUpper_, from);
-    while (nextLower != npos || nextUpper != npos) {
-      const std::size_t at = std::min(nextLower, nextUpper);
-      if (asciiOnly_ ? AsciiMatchAt(data + at) : FoldedMatchAt(text, at)) return at;
-      if (at == nextLower) nextLower = next(first_, at + 1);
-      if (at == nextUpper) nextUpper = next(firstUpper_, at + 1);
-    }
-    return npos;
+    return FindFromFirstByte(text, from, lastStart, first_, firstUpper_,
+                             [&](std::size_t at) { return FoldedMatchAt(text, at); });
   }
   for (std::size_t at = from; at <= lastStart; ++at) {
-    if (IsCandidate(static_cast<unsigned char>(data[at])) && FoldedMatchAt(text, at)) return at;
+    if (IsCandidate(static_cast<unsigned char>(text[at])) && FoldedMatchAt(text, at)) return at;
   }
   return npos;
 }
@@ -126,7 +147,7 @@ std::size_t NeedleT::FindIn(std::string_view text, std::size_t from) const {
     case Mode::Exact:
       return text.find(sub_, from);
     case Mode::Folded:
-      return FindFolded(text, from);
+      return asciiOnly_ ? FindAsciiFolded(text, from) : FindFolded(text, from);
     case Mode::FoldWholeText:
       return LowerCaseText(text).find(sub_, from);
   }
