@@ -118,15 +118,6 @@ std::size_t FindFromFirstByte(std::string_view text, std::size_t from, std::size
 
 }  // namespace
 
-std::size_t NeedleT::FindAsciiFolded(std::string_view text, std::size_t from) const {
-  if (text.size() < sub_.size()) return npos;
-  // A candidate's first byte folds to first_ by how it was found, and the match lies wholly
-  // inside the text.
-  const char* const data = text.data();
-  return FindFromFirstByte(text, from, text.size() - sub_.size(), first_, firstUpper_,
-                           [&](std::size_t at) { return AsciiTailMatches(data + at); });
-}
-
 std::size_t NeedleT::FindFolded(std::string_view text, std::size_t from) const {
   const std::size_t m = sub_.size();
   if (text.size() < m) return npos;
@@ -147,7 +138,15 @@ std::size_t NeedleT::FindIn(std::string_view text, std::size_t from) const {
     case Mode::Exact:
       return text.find(sub_, from);
     case Mode::Folded:
-      return asciiOnly_ ? FindAsciiFolded(text, from) : FindFolded(text, from);
+      if (asciiOnly_) {
+        // The usual case, searched here without a further call: a candidate's first byte folds
+        // to first_ by how it was found, and the match lies wholly inside the text.
+        if (text.size() < sub_.size()) return npos;
+        const char* const data = text.data();
+        return FindFromFirstByte(text, from, text.size() - sub_.size(), first_, firstUpper_,
+                                 [&](std::size_t at) { return AsciiTailMatches(data + at); });
+      }
+      return FindFolded(text, from);
     case Mode::FoldWholeText:
       return LowerCaseText(text).find(sub_, from);
   }
