@@ -56,13 +56,15 @@ std::string DecodeQuoteEntities(std::string_view text) {
 }
 
 std::string NbspTrim(std::string_view text) {
+  // What the anchored replacements do: the one at the start replaces a leading entity, the one
+  // at the end looks at the first entity left and replaces it only when it ends the text.
   constexpr std::string_view kNbsp = "&nbsp;";
-  ReplaceT replace;
-  ReplaceInit(replace);
-  replace.anchor = 1;
-  std::string trimmed = ReplaceRun(replace, kNbsp, " ", text);
-  replace.anchor = 2;
-  trimmed = ReplaceRun(replace, kNbsp, " ", trimmed);
+  std::string trimmed(text);
+  if (trimmed.starts_with(kNbsp)) trimmed.replace(0, kNbsp.size(), " ");
+  const std::size_t first = trimmed.find(kNbsp);
+  if (first != std::string::npos && first + kNbsp.size() == trimmed.size()) {
+    trimmed.replace(first, kNbsp.size(), " ");
+  }
   return TrimBlanks(trimmed);
 }
 

@@ -81,5 +81,29 @@ TEST(NbspTrim, OneEntityAtEachEnd) {
   }
 }
 
+// The direct trimming must give what the two anchored replacements followed by TrimBlanks give.
+TEST(NbspTrim, AgreesWithAnchoredReplacements) {
+  const auto reference = [](std::string_view text) {
+    ReplaceT replace;
+    ReplaceInit(replace);
+    replace.anchor = 1;
+    std::string trimmed = ReplaceRun(replace, "&nbsp;", " ", text);
+    replace.anchor = 2;
+    trimmed = ReplaceRun(replace, "&nbsp;", " ", trimmed);
+    return TrimBlanks(trimmed);
+  };
+  static const char* const pieces[] = {"&nbsp;", "&nbsp", "&", "nbsp;", ";", " ", "\t", "x",
+                                       "&NBSP;"};
+  std::mt19937 random(31);
+  std::uniform_int_distribution<std::size_t> count(0, 8);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    for (std::size_t n = count(random); n > 0; --n) text += pieces[pick(random)];
+    SCOPED_TRACE(text);
+    ASSERT_EQ(NbspTrim(text), reference(text));
+  }
+}
+
 }  // namespace
 }  // namespace plevorin
