@@ -18,15 +18,23 @@ NeedleT::NeedleT(std::string_view sub, bool caseSensitive) {
     sub_ = sub;
     return;
   }
-  sub_ = LowerCaseText(sub);
   lowerTable_ = &LowerTable();
+  asciiOnly_ = std::all_of(sub.begin(), sub.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (asciiOnly_) {
+    // LowerCaseText folds ASCII bytes one by one through the same table.
+    sub_.resize(sub.size());
+    std::transform(sub.begin(), sub.end(), sub_.begin(), [this](char c) {
+      return static_cast<char>((*lowerTable_)[static_cast<unsigned char>(c)]);
+    });
+  } else {
+    sub_ = LowerCaseText(sub);
+  }
   first_ = static_cast<unsigned char>(sub_[0]);
   firstUpper_ = UpperTable()[first_];
   // A text that starts inside a character cannot be matched by folding whole characters from
   // the match's first byte on; such texts are searched in a lowered copy instead.
   mode_ = IsContinuationByte(first_) ? Mode::FoldWholeText : Mode::Folded;
-  asciiOnly_ = std::all_of(sub_.begin(), sub_.end(),
-                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 bool NeedleT::IsCandidate(unsigned char byte) const {
