@@ -144,7 +144,8 @@ std::size_t NeedleT::FindIn(std::string_view text, std::size_t from) const {
   if (sub_.empty() || from > text.size()) return npos;
   switch (mode_) {
     case Mode::Exact:
-      return text.find(sub_, from);
+      // A single byte is found by memchr alone, without comparing each hit once more.
+      return sub_.size() == 1 ? text.find(sub_[0], from) : text.find(sub_, from);
     case Mode::Folded:
       if (asciiOnly_) {
         // The usual case, searched here without a further call: a candidate's first byte folds
