@@ -61,7 +61,8 @@ bool NeedleT::FoldedMatchAt(std::string_view text, std::size_t offset) const {
   if (offset > text.size() || text.size() - offset < m) return false;
   if (asciiOnly_) {
     const auto first = static_cast<unsigned char>(text[offset]);
-    return first < 0x80 && (*lowerTable_)[first] == first_ && AsciiTailMatches(text.data() + offset);
+    return first < 0x80 && (*lowerTable_)[first] == first_ &&
+           AsciiTailMatches(text.data() + offset);
   }
   std::size_t i = offset;
   std::size_t j = 0;
