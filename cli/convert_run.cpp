@@ -52,7 +52,7 @@ void PrepareCastTable(ArrayOfFiles& table) {
 // The row list of the page; the page's bytes and lines are released as soon as they are used.
 std::vector<std::string> PageRows(std::string bytes) {
   std::vector<std::string> lines = SplitLines(MarkupToUtf8(std::move(bytes)));
-  return CutRows(lines);
+  return CutRows(std::move(lines));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "import/row_cutter.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "lib/text/needle.h"
 
@@ -60,14 +61,16 @@ class RowSearchT {
   std::size_t endFrom_ = 0;
 };
 
-}  // namespace
-
-std::vector<std::string> CutRows(const std::vector<std::string>& lines) {
+// CutRows over `lines`; when they may be taken apart (not const), a line that is exactly one row
+// is moved into the list instead of copied.
+template <typename LinesT>
+std::vector<std::string> CutRowsOf(LinesT& lines) {
+  constexpr bool kMayTakeLines = !std::is_const_v<LinesT>;
   std::vector<std::string> rows;
   if (lines.empty()) return rows;
   RowSearchT search;
   std::string buffer;
-  for (const std::string& line : lines) {
+  for (auto& line : lines) {
     // With nothing carried over, the line is searched where it lies and only what follows its
     // last row is copied.
     std::string_view text = line;
@@ -78,9 +81,14 @@ std::vector<std::string> CutRows(const std::vector<std::string>& lines) {
     std::size_t consumed = 0;
     std::size_t start = 0;
     std::size_t end = 0;
+    bool lineIsARow = false;
     while (search.Next(text, consumed, start, end)) {
       if (start > consumed) rows.emplace_back(text.substr(consumed, start - consumed));
-      rows.emplace_back(text.substr(start, end - start));
+      if (kMayTakeLines && start == 0 && end == line.size() && text.data() == line.data()) {
+        lineIsARow = true;
+      } else {
+        rows.emplace_back(text.substr(start, end - start));
+      }
       consumed = end;
     }
     if (text.data() == buffer.data()) {
@@ -89,9 +97,18 @@ std::vector<std::string> CutRows(const std::vector<std::string>& lines) {
       buffer.assign(text.substr(consumed));
     }
     search.Shift(consumed);
+    if constexpr (kMayTakeLines) {
+      if (lineIsARow) rows.push_back(std::move(line));
+    }
   }
   rows.push_back(std::move(buffer));
   return rows;
 }
+
+}  // namespace
+
+std::vector<std::string> CutRows(const std::vector<std::string>& lines) { return CutRowsOf(lines); }
+
+std::vector<std::string> CutRows(std::vector<std::string>&& lines) { return CutRowsOf(lines); }
 
 }  // namespace plevorin

@@ -13,5 +13,8 @@ namespace plevorin {
 // line, the last one included, so markup that arrives as one line still yields all its rows.
 // No lines give no entries. Time is linear in the size of the text, however it is split.
 [[nodiscard]] std::vector<std::string> CutRows(const std::vector<std::string>& lines);
+// The same, taking the lines apart: a line that is exactly one row becomes its entry without a
+// copy, so the lines and the entries are not all held twice.
+[[nodiscard]] std::vector<std::string> CutRows(std::vector<std::string>&& lines);
 
 }  // namespace plevorin

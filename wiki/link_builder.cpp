@@ -20,8 +20,10 @@ void AppendFilled(std::string& out, std::string_view placeholder, std::string_vi
     at = found + placeholder.size();
   }
   out.append(text.substr(at));
-  if (value.find(placeholder) == std::string_view::npos &&
-      std::string_view(out).substr(start).find(placeholder) != std::string_view::npos) {
+  // A text without a placeholder is appended as it is. The appended part holds the value, so
+  // when it holds no placeholder the value holds none either.
+  if (at != 0 && std::string_view(out).substr(start).find(placeholder) != std::string_view::npos &&
+      value.find(placeholder) == std::string_view::npos) {
     out.resize(start);
     out += ReplaceAll(placeholder, value, text);
   }

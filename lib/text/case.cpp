@@ -44,7 +44,19 @@ std::size_t ConvertCharAt(std::string& out, std::size_t index, CaseOp op) {
 
 std::string ConvertText(std::string_view text, CaseOp op) {
   std::string out(text);
-  for (std::size_t i = 0; i < out.size();) i += ConvertCharAt(out, i, op);
+  // ASCII bytes, the usual case, go through the tables fetched once; ConvertCharAt does the
+  // same for each of them.
+  const CaseTableT& upper = UpperTable();
+  const CaseTableT& lower = LowerTable();
+  for (std::size_t i = 0; i < out.size();) {
+    const auto byte = static_cast<unsigned char>(out[i]);
+    if (byte >= 0x80) {
+      i += ConvertCharAt(out, i, op);
+      continue;
+    }
+    out[i] = static_cast<char>(PickUpper(op, upper[byte] == byte) ? upper[byte] : lower[byte]);
+    ++i;
+  }
   return out;
 }
 

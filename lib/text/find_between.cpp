@@ -116,8 +116,10 @@ bool FindBetween(std::string_view startTag, std::string_view endTag, std::string
   const bool innermost = (mode & between::kInnermost) != 0;
   const bool widest = (mode & between::kWidest) != 0;
   std::optional<SpanT> span;
+  // Folding keeps the length of a text, so tags of different lengths never fold alike.
   if ((mode & between::kSimple) != 0 ||
-      (innermost && (widest || LowerCaseText(startTag) == LowerCaseText(endTag)))) {
+      (innermost && (widest || (startTag.size() == endTag.size() &&
+                                LowerCaseText(startTag) == LowerCaseText(endTag))))) {
     span = SimplePairing(text, start, end);
   } else if (widest) {
     span = WidestPairing(text, start, endTag);

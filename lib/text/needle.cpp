@@ -18,15 +18,23 @@ NeedleT::NeedleT(std::string_view sub, bool caseSensitive) {
     sub_ = sub;
     return;
   }
-  sub_ = LowerCaseText(sub);
   lowerTable_ = &LowerTable();
+  asciiOnly_ = std::all_of(sub.begin(), sub.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (asciiOnly_) {
+    // LowerCaseText folds ASCII bytes one by one through the same table.
+    sub_.resize(sub.size());
+    std::transform(sub.begin(), sub.end(), sub_.begin(), [this](char c) {
+      return static_cast<char>((*lowerTable_)[static_cast<unsigned char>(c)]);
+    });
+  } else {
+    sub_ = LowerCaseText(sub);
+  }
   first_ = static_cast<unsigned char>(sub_[0]);
   firstUpper_ = UpperTable()[first_];
   // A text that starts inside a character cannot be matched by folding whole characters from
   // the match's first byte on; such texts are searched in a lowered copy instead.
   mode_ = IsContinuationByte(first_) ? Mode::FoldWholeText : Mode::Folded;
-  asciiOnly_ = std::all_of(sub_.begin(), sub_.end(),
-                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 bool NeedleT::IsCandidate(unsigned char byte) const {
@@ -35,17 +43,26 @@ bool NeedleT::IsCandidate(unsigned char byte) const {
   return byte >= 0xC0;
 }
 
+bool NeedleT::AsciiTailMatches(const char* at) const {
+  // A byte from 0x80 on belongs to a character whose folded form has no ASCII byte, so it never
+  // matches here; every other byte folds through the table.
+  const CaseTableT& lower = *lowerTable_;
+  const char* const sub = sub_.data();
+  const std::size_t m = sub_.size();
+  for (std::size_t j = 1; j < m; ++j) {
+    const auto byte = static_cast<unsigned char>(at[j]);
+    if (byte >= 0x80 || lower[byte] != static_cast<unsigned char>(sub[j])) return false;
+  }
+  return true;
+}
+
 bool NeedleT::FoldedMatchAt(std::string_view text, std::size_t offset) const {
   const std::size_t m = sub_.size();
   if (offset > text.size() || text.size() - offset < m) return false;
   if (asciiOnly_) {
-    // A byte from 0x80 on belongs to a character whose folded form has no ASCII byte, so it
-    // never matches here; every other byte folds through the table.
-    for (std::size_t j = 0; j < m; ++j) {
-      const auto byte = static_cast<unsigned char>(text[offset + j]);
-      if (byte >= 0x80 || (*lowerTable_)[byte] != static_cast<unsigned char>(sub_[j])) return false;
-    }
-    return true;
+    const auto first = static_cast<unsigned char>(text[offset]);
+    return first < 0x80 && (*lowerTable_)[first] == first_ &&
+           AsciiTailMatches(text.data() + offset);
   }
   std::size_t i = offset;
   std::size_t j = 0;
@@ -75,42 +92,51 @@ bool NeedleT::FoldedMatchAt(std::string_view text, std::size_t offset) const {
   return true;
 }
 
+namespace {
+
+// The first offset from `from` on, up to `lastStart`, that holds `first` or `firstUpper` and
+// where `matches` holds; npos when none. memchr finds the candidates.
+template <typename MatchT>
+std::size_t FindFromFirstByte(std::string_view text, std::size_t from, std::size_t lastStart,
+                              unsigned char first, unsigned char firstUpper, MatchT matches) {
+  const char* const data = text.data();
+  const auto next = [&](unsigned char byte, std::size_t at) -> std::size_t {
+    if (at > lastStart) return NeedleT::npos;
+    const void* hit = std::memchr(data + at, byte, lastStart - at + 1);
+    return hit == nullptr ? NeedleT::npos
+                          : static_cast<std::size_t>(static_cast<const char*>(hit) - data);
+  };
+  if (first == firstUpper) {
+    for (std::size_t at = next(first, from); at != NeedleT::npos; at = next(first, at + 1)) {
+      if (matches(at)) return at;
+    }
+    return NeedleT::npos;
+  }
+  // Two candidate bytes: keep the next hit of each and advance only the one consumed, so every
+  // byte is looked at a bounded number of times.
+  std::size_t nextLower = next(first, from);
+  std::size_t nextUpper = next(firstUpper, from);
+  while (nextLower != NeedleT::npos || nextUpper != NeedleT::npos) {
+    const std::size_t at = std::min(nextLower, nextUpper);
+    if (matches(at)) return at;
+    if (at == nextLower) nextLower = next(first, at + 1);
+    if (at == nextUpper) nextUpper = next(firstUpper, at + 1);
+  }
+  return NeedleT::npos;
+}
+
+}  // namespace
+
 std::size_t NeedleT::FindFolded(std::string_view text, std::size_t from) const {
   const std::size_t m = sub_.size();
   if (text.size() < m) return npos;
   const std::size_t lastStart = text.size() - m;
-  const char* data = text.data();
-  if (first_ < 0x80 && first_ == firstUpper_) {
-    // The first byte has no other case: memchr finds the candidates.
-    for (std::size_t at = from; at <= lastStart;) {
-      const void* hit = std::memchr(data + at, first_, lastStart - at + 1);
-      if (hit == nullptr) return npos;
-      at = static_cast<std::size_t>(static_cast<const char*>(hit) - data);
-      if (FoldedMatchAt(text, at)) return at;
-      ++at;
-    }
-    return npos;
-  }
   if (first_ < 0x80) {
-    // Two candidate bytes: keep the next hit of each and advance only the one consumed, so
-    // every byte is looked at a bounded number of times.
-    const auto next = [&](unsigned char byte, std::size_t at) -> std::size_t {
-      if (at > lastStart) return npos;
-      const void* hit = std::memchr(data + at, byte, lastStart - at + 1);
-      return hit == nullptr ? npos : static_cast<std::size_t>(static_cast<const char*>(hit) - data);
-    };
-    std::size_t nextLower = next(first_, from);
-    std::size_t nextUpper = next(firstUpper_, from);
-    while (nextLower != npos || nextUpper != npos) {
-      const std::size_t at = std::min(nextLower, nextUpper);
-      if (FoldedMatchAt(text, at)) return at;
-      if (at == nextLower) nextLower = next(first_, at + 1);
-      if (at == nextUpper) nextUpper = next(firstUpper_, at + 1);
-    }
-    return npos;
+    return FindFromFirstByte(text, from, lastStart, first_, firstUpper_,
+                             [&](std::size_t at) { return FoldedMatchAt(text, at); });
   }
   for (std::size_t at = from; at <= lastStart; ++at) {
-    if (IsCandidate(static_cast<unsigned char>(data[at])) && FoldedMatchAt(text, at)) return at;
+    if (IsCandidate(static_cast<unsigned char>(text[at])) && FoldedMatchAt(text, at)) return at;
   }
   return npos;
 }
@@ -119,8 +145,17 @@ std::size_t NeedleT::FindIn(std::string_view text, std::size_t from) const {
   if (sub_.empty() || from > text.size()) return npos;
   switch (mode_) {
     case Mode::Exact:
-      return text.find(sub_, from);
+      // A single byte is found by memchr alone, without comparing each hit once more.
+      return sub_.size() == 1 ? text.find(sub_[0], from) : text.find(sub_, from);
     case Mode::Folded:
+      if (asciiOnly_) {
+        // The usual case, searched here without a further call: a candidate's first byte folds
+        // to first_ by how it was found, and the match lies wholly inside the text.
+        if (text.size() < sub_.size()) return npos;
+        const char* const data = text.data();
+        return FindFromFirstByte(text, from, text.size() - sub_.size(), first_, firstUpper_,
+                                 [&](std::size_t at) { return AsciiTailMatches(data + at); });
+      }
       return FindFolded(text, from);
     case Mode::FoldWholeText:
       return LowerCaseText(text).find(sub_, from);

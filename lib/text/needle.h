@@ -32,6 +32,8 @@ class NeedleT {
  private:
   enum class Mode { Exact, Folded, FoldWholeText };
 
+  // For an ASCII-only sub_: whether the bytes from at[1] to at[sub_.size() - 1] match its own.
+  [[nodiscard]] bool AsciiTailMatches(const char* at) const;
   [[nodiscard]] bool FoldedMatchAt(std::string_view text, std::size_t offset) const;
   [[nodiscard]] bool IsCandidate(unsigned char byte) const;
   [[nodiscard]] std::size_t FindFolded(std::string_view text, std::size_t from) const;

@@ -1,5 +1,7 @@
 #include "lib/text/normalise.h"
 
+#include <utility>
+
 #include "lib/text/replace.h"
 
 namespace plevorin {
@@ -29,24 +31,40 @@ std::string TrimSpaces(std::string_view text, int flags) {
 std::string TrimBlanks(std::string_view text) { return std::string(TrimLeft(TrimRight(text))); }
 
 std::string DecodeQuoteEntities(std::string_view text) {
-  std::string decoded(text);
-  if (decoded.find('&') == std::string::npos) return decoded;
-  for (const auto& [entity, quote] : {std::pair{"&#034;", "\""}, std::pair{"&#34;", "\""},
-                                      std::pair{"&quot;", "\""}, std::pair{"&#039;", "'"},
-                                      std::pair{"&#39;", "'"}, std::pair{"&apos;", "'"}}) {
-    decoded = ReplaceAll(entity, quote, decoded);
+  // Each entity holds one "&", its first byte, and none is the start of another, so no two
+  // matches overlap and a decoded quote never forms a new match: one pass from left to right
+  // gives what replacing each entity in turn everywhere gives.
+  constexpr std::pair<std::string_view, char> kEntities[] = {
+      {"&#034;", '"'}, {"&#34;", '"'}, {"&quot;", '"'}, {"&#039;", '\''}, {"&#39;", '\''},
+      {"&apos;", '\''}};
+  std::string decoded;
+  decoded.reserve(text.size());
+  std::size_t copied = 0;
+  for (std::size_t at = text.find('&'); at != std::string_view::npos; at = text.find('&', at + 1)) {
+    const std::string_view rest = text.substr(at);
+    for (const auto& [entity, quote] : kEntities) {
+      if (!rest.starts_with(entity)) continue;
+      decoded.append(text.substr(copied, at - copied));
+      decoded += quote;
+      copied = at + entity.size();
+      at = copied - 1;
+      break;
+    }
   }
+  decoded.append(text.substr(copied));
   return decoded;
 }
 
 std::string NbspTrim(std::string_view text) {
+  // What the anchored replacements do: the one at the start replaces a leading entity, the one
+  // at the end looks at the first entity left and replaces it only when it ends the text.
   constexpr std::string_view kNbsp = "&nbsp;";
-  ReplaceT replace;
-  ReplaceInit(replace);
-  replace.anchor = 1;
-  std::string trimmed = ReplaceRun(replace, kNbsp, " ", text);
-  replace.anchor = 2;
-  trimmed = ReplaceRun(replace, kNbsp, " ", trimmed);
+  std::string trimmed(text);
+  if (trimmed.starts_with(kNbsp)) trimmed.replace(0, kNbsp.size(), " ");
+  const std::size_t first = trimmed.find(kNbsp);
+  if (first != std::string::npos && first + kNbsp.size() == trimmed.size()) {
+    trimmed.replace(first, kNbsp.size(), " ");
+  }
   return TrimBlanks(trimmed);
 }
 

@@ -121,6 +121,8 @@ std::string ReplaceRun(ReplaceT& replace, std::string_view search, std::string_v
 
 std::string ReplaceAll(std::string_view search, std::string_view replacement,
                        std::string_view text) {
+  // ReplaceRun returns a text without the search text as it is; seen here, the set-up is saved.
+  if (search.empty() || text.find(search) == std::string_view::npos) return std::string(text);
   ReplaceT replace;
   ReplaceInit(replace);
   return ReplaceRun(replace, search, replacement, text);

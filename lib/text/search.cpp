@@ -26,6 +26,8 @@ std::int32_t CountMatches(std::string_view sub, std::string_view text, bool over
 
 std::int32_t PosCase(std::string_view sub, std::string_view text, bool caseSensitive) {
   if (sub.empty() || text.size() < sub.size()) return 0;
+  // With exact case the needle would be a copy of `sub` searched for as it is.
+  if (caseSensitive) return ToPosition(text.find(sub));
   return ToPosition(NeedleT(sub, caseSensitive).FindIn(text));
 }
 

@@ -36,10 +36,34 @@ TEST(CutRows, EntriesAreTextBeforeRowsRowsAndTheRest) {
       {"end tag before any start", {"</tr><tr>a</tr>"}, {"</tr>", "<tr>a</tr>", ""}},
       {"unclosed row stays with the rest", {"<tr>a</tr><tr>b", "c"}, {"<tr>a</tr>", "<tr>bc"}},
       {"row ending the text leaves an empty last entry", {"<tr>a</tr>"}, {"<tr>a</tr>", ""}},
+      {"lines that are rows",
+       {"<tr>a</tr>", "<TR>b</tr>", "x<tr>c</tr>", "<tr>d</tr>y", "<tr>e</tr>"},
+       {"<tr>a</tr>", "<TR>b</tr>", "x", "<tr>c</tr>", "<tr>d</tr>", "y", "<tr>e</tr>", ""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(CutRows(c.lines), c.rows);
+    EXPECT_EQ(CutRows(Lines(c.lines)), c.rows);
+  }
+}
+
+// Lines taken apart must give the entries of lines that are kept, also where whole rows, text
+// and parts of rows follow each other in any order.
+TEST(CutRows, TakingTheLinesApartGivesTheSameEntries) {
+  const std::string pieces[] = {"<tr>a</tr>", "<TR>b</Tr>", "<tr>", "</tr>", "x", "", "<t", "r>"};
+  std::mt19937 random(11);
+  for (int round = 0; round < 2000; ++round) {
+    Lines lines;
+    for (int n = static_cast<int>(random() % 8); n > 0; --n) {
+      std::string line;
+      for (int k = static_cast<int>(random() % 3); k >= 0; --k) {
+        line += pieces[random() % std::size(pieces)];
+      }
+      lines.push_back(line);
+    }
+    const Lines kept = lines;
+    SCOPED_TRACE(::testing::PrintToString(kept));
+    EXPECT_EQ(CutRows(std::move(lines)), CutRows(kept));
   }
 }
 
@@ -87,6 +111,7 @@ TEST(CutRows, SameEntriesAsRepeatedFindBetweenOverRandomSplits) {
     }
     SCOPED_TRACE(text);
     EXPECT_EQ(CutRows(lines), ReferenceRows(lines));
+    EXPECT_EQ(CutRows(Lines(lines)), ReferenceRows(lines));
   }
 }
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
+#include "lib/text/replace.h"
+
 namespace plevorin {
 namespace {
 
@@ -39,6 +44,36 @@ TEST(LinkBuilder, PlaceholderFormedByTheReplacementIsReplacedAgain) {
   ASSERT_TRUE(list.SetValue("internal link start", "\"[[linknk\""));
   EXPECT_EQ(InternalLink(list, "xli"), "[[xxli]]");
   EXPECT_EQ(InternalLink(list, "ab"), "[[abnk]]");
+}
+
+// The quick fill must give ReplaceAll's result also where a placeholder forms across the edges
+// of the values, with values shorter than a placeholder and with placeholders glued together.
+TEST(LinkBuilder, AgreesWithReplaceAllOnManyShapes) {
+  static const char* const pieces[] = {"l", "i", "n", "k", "link", "d", "e", "s", "c", "desc",
+                                       "[", "|", "nk", "li", "es", "x"};
+  std::mt19937 random(4242);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+  const auto text = [&](std::size_t maxPieces) {
+    std::string t;
+    for (std::size_t n = std::uniform_int_distribution<std::size_t>(0, maxPieces)(random); n > 0;
+         --n) {
+      t += pieces[pick(random)];
+    }
+    return t;
+  };
+  for (int round = 0; round < 20000; ++round) {
+    const LinkTemplatesT shape{text(8), text(8), text(2)};
+    const std::string target = text(3);
+    const std::string description = text(3);
+    std::string expected = "li" + ReplaceAll("link", target, shape.start);
+    if (!description.empty()) expected += ReplaceAll("desc", description, shape.description);
+    expected += shape.end;
+    std::string built = "li";
+    AppendLink(built, shape, target, description);
+    SCOPED_TRACE("start '" + shape.start + "' description '" + shape.description + "' target '" +
+                 target + "' desc '" + description + "'");
+    ASSERT_EQ(built, expected);
+  }
 }
 
 TEST(LinkBuilder, AppendLinkKeepsWhatIsThere) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
+#include "lib/text/replace.h"
+
 namespace plevorin {
 namespace {
 
@@ -33,6 +38,30 @@ TEST(DecodeQuoteEntities, SixFormsWithExactCase) {
   EXPECT_EQ(DecodeQuoteEntities("&nbsp;"), "&nbsp;");
 }
 
+// The one-pass decoding must give what replacing each entity in turn everywhere gives, also
+// where entities are cut, nested in one another or glued together.
+TEST(DecodeQuoteEntities, AgreesWithOneReplacePassPerEntity) {
+  const auto reference = [](std::string text) {
+    for (const auto& [entity, quote] :
+         {std::pair{"&#034;", "\""}, std::pair{"&#34;", "\""}, std::pair{"&quot;", "\""},
+          std::pair{"&#039;", "'"}, std::pair{"&#39;", "'"}, std::pair{"&apos;", "'"}}) {
+      text = ReplaceAll(entity, quote, text);
+    }
+    return text;
+  };
+  static const char* const pieces[] = {"&", "#", "0", "3", "4", "9", ";", "quot", "apos",
+                                       "&#34;", "&#039;", "&quot;", "&apos;", "\"", "'", "x"};
+  std::mt19937 random(2718);
+  std::uniform_int_distribution<std::size_t> count(0, 14);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    for (std::size_t n = count(random); n > 0; --n) text += pieces[pick(random)];
+    SCOPED_TRACE(text);
+    ASSERT_EQ(DecodeQuoteEntities(text), reference(text));
+  }
+}
+
 TEST(NbspTrim, OneEntityAtEachEnd) {
   struct Row {
     const char* text;
@@ -49,6 +78,30 @@ TEST(NbspTrim, OneEntityAtEachEnd) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);
     EXPECT_EQ(NbspTrim(row.text), row.expected);
+  }
+}
+
+// The direct trimming must give what the two anchored replacements followed by TrimBlanks give.
+TEST(NbspTrim, AgreesWithAnchoredReplacements) {
+  const auto reference = [](std::string_view text) {
+    ReplaceT replace;
+    ReplaceInit(replace);
+    replace.anchor = 1;
+    std::string trimmed = ReplaceRun(replace, "&nbsp;", " ", text);
+    replace.anchor = 2;
+    trimmed = ReplaceRun(replace, "&nbsp;", " ", trimmed);
+    return TrimBlanks(trimmed);
+  };
+  static const char* const pieces[] = {"&nbsp;", "&nbsp", "&", "nbsp;", ";", " ", "\t", "x",
+                                       "&NBSP;"};
+  std::mt19937 random(31);
+  std::uniform_int_distribution<std::size_t> count(0, 8);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    for (std::size_t n = count(random); n > 0; --n) text += pieces[pick(random)];
+    SCOPED_TRACE(text);
+    ASSERT_EQ(NbspTrim(text), reference(text));
   }
 }
 

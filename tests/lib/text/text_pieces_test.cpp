@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
+#include "lib/text/case.h"
 #include "lib/text/char_classes.h"
 
 namespace plevorin {
@@ -35,6 +39,29 @@ TEST(TextPieces, StartsAndEndsWith) {
     SCOPED_TRACE(std::string(row.affix) + " / " + row.text);
     EXPECT_EQ(StartsWith(row.affix, row.text, row.caseSensitive), row.starts);
     EXPECT_EQ(EndsWith(row.affix, row.text, row.caseSensitive), row.ends);
+  }
+}
+
+// Ignoring case, StartsWith must agree with comparing the lowered prefix and affix, also with
+// characters of several bytes, cut characters and bytes that are no UTF-8.
+TEST(TextPieces, StartsWithIgnoringCaseAgreesWithLoweredTexts) {
+  static const char* const pieces[] = {"a", "A", "b", "B", "é", "É", "Σ", "σ", "\xC3", "\xA9",
+                                       "\xFF", " ", "1", "İ", "ı"};
+  std::mt19937 random(99);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+  const auto text = [&](std::size_t maxPieces) {
+    std::string t;
+    for (std::size_t n = random() % (maxPieces + 1); n > 0; --n) t += pieces[pick(random)];
+    return t;
+  };
+  for (int round = 0; round < 20000; ++round) {
+    const std::string affix = text(3);
+    const std::string whole = text(5);
+    const bool expected = whole.size() >= affix.size() &&
+                          LowerCaseText(std::string_view(whole).substr(0, affix.size())) ==
+                              LowerCaseText(affix);
+    SCOPED_TRACE("affix '" + affix + "' text '" + whole + "'");
+    ASSERT_EQ(StartsWith(affix, whole), expected);
   }
 }
 
