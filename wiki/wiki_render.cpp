@@ -116,9 +116,10 @@ class RenderRunT {
 
 // A generous guess at the size of the output, from the number of records alone. Growing a long
 // text by doubling would copy it and hold two copies at once; the pages of a reservation that
-// are never written cost no memory.
+// are never written cost no memory, but a reservation far beyond the output makes every render
+// map fresh memory, so the guess for a row's names, address and role stays near real rows.
 std::size_t ExpectedSize(const ArrayOfFiles& table, const WikiTemplatesT& t) {
-  constexpr std::size_t kFieldsPerRow = 256;
+  constexpr std::size_t kFieldsPerRow = 128;
   const std::size_t pieces = t.tableStart.size() + t.rowStart.size() + t.cellActorStart.size() +
                              t.cellActorEnd.size() + t.cellRoleStart.size() + t.cellRoleEnd.size() +
                              t.cellQuoteStart.size() + t.cellQuoteEnd.size() + t.rowEnd.size() +
