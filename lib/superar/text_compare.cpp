@@ -162,8 +162,7 @@ int CompareNatural(std::string_view a, std::string_view b, bool cased) {
   // because a digit run compares as a whole and a piece may fall back to whole-piece comparison.
   const std::size_t common = CommonPrefix(a, b);
   if (common == a.size() && common == b.size()) return kTextsEqual;
-  std::size_t i = common;
-  i = DigitRunStart(a, i);
+  std::size_t i = DigitRunStart(a, common);
   std::size_t j = i;
   // Where the current pieces began; found only when a non-ASCII character needs them.
   constexpr std::size_t kUnknown = std::string_view::npos;

@@ -20,7 +20,6 @@ class NeedleT {
   NeedleT(std::string_view sub, bool caseSensitive);
 
   [[nodiscard]] std::size_t size() const { return sub_.size(); }
-  [[nodiscard]] bool empty() const { return sub_.empty(); }
 
   // Offset of the first match that starts at or after `from`; npos when none or when empty.
   [[nodiscard]] std::size_t FindIn(std::string_view text, std::size_t from = 0) const;
