@@ -18,12 +18,6 @@ std::string_view Copy(std::string_view text, std::int32_t position, std::int32_t
   return text.substr(static_cast<std::size_t>(position - 1), static_cast<std::size_t>(length));
 }
 
-std::string_view TrimmedView(std::string_view text) {
-  while (!text.empty() && static_cast<unsigned char>(text.front()) <= 32) text.remove_prefix(1);
-  while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32) text.remove_suffix(1);
-  return text;
-}
-
 // The searches the parser makes for every cell, prepared once per run. Each finds what PosCase
 // or FindBetween finds (ignoring case), without preparing its tags anew on every call.
 struct CellSearchT {
@@ -145,7 +139,7 @@ void ReadRoleCell(std::string_view cell, PersonT& person) {
   // NbspTrim only differs from trimming blanks where there is an entity.
   std::string nbspTrimmed;
   const std::string_view shown = person.role.find('&') == npos
-                                     ? TrimmedView(person.role)
+                                     ? TrimBlanksView(person.role)
                                      : std::string_view(nbspTrimmed = NbspTrim(person.role));
   if (shown.starts_with("...") || shown.size() < 3) person.role.clear();
 }
@@ -207,7 +201,7 @@ void RewriteCastRole(const CellSearchT& search, PersonT& person,
     const std::size_t joined = person.role.size();
     if (joined > 0) person.role += "<br />";
     const std::size_t linkAt = person.role.size();
-    AppendLink(person.role, internalLink, TrimmedView(part), {});
+    AppendLink(person.role, internalLink, TrimBlanksView(part), {});
     // Join leaves out the separator of an empty link.
     if (person.role.size() == linkAt) person.role.resize(joined);
     JoinTo(person.role, " ", comment);
@@ -222,10 +216,10 @@ void AppendPerson(ArrayOfFiles& table, SectionStateT& state, PersonT& person) {
   AppendRecord(table);
   SetCell(table, 0, kCastSectionField, state.section);
   SetCell(table, 0, kCastSectionNumberField, std::to_string(state.number));
-  SetCell(table, 0, kCastNameField, std::string(TrimmedView(person.name)));
+  SetCell(table, 0, kCastNameField, std::string(TrimBlanksView(person.name)));
   // PersonPageAddress has trimmed the address already.
   SetCell(table, 0, kCastUrlField, std::move(person.url));
-  SetCell(table, 0, kCastRoleField, ChangeCase(TrimmedView(person.role), 20));
+  SetCell(table, 0, kCastRoleField, ChangeCase(TrimBlanksView(person.role), 20));
 }
 
 }  // namespace

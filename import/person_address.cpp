@@ -1,13 +1,9 @@
 #include "import/person_address.h"
 
+#include "lib/text/normalise.h"
+
 namespace plevorin {
 namespace {
-
-std::string_view TrimmedView(std::string_view text) {
-  while (!text.empty() && static_cast<unsigned char>(text.front()) <= 32) text.remove_prefix(1);
-  while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32) text.remove_suffix(1);
-  return text;
-}
 
 std::string Joined(std::string_view first, std::string_view second) {
   std::string joined;
@@ -20,7 +16,7 @@ std::string Joined(std::string_view first, std::string_view second) {
 }  // namespace
 
 std::string PersonPageAddress(std::string_view target) {
-  const std::string_view address = TrimmedView(target);
+  const std::string_view address = TrimBlanksView(target);
   if (address.starts_with("//")) return Joined("https:", address);
   if (address.starts_with('/')) return Joined(kCastSiteBase, address);
   return std::string(address);

@@ -20,8 +20,6 @@ constexpr std::int32_t kExtra = 6;
 constexpr std::int32_t kHidden = 8;
 constexpr std::string_view kInvisible = "invisible";
 
-bool IsFieldId(std::int32_t fieldId) { return fieldId >= 0 && fieldId < kFieldCount; }
-
 std::string& StoredPart(ArrayOfFiles& table, std::int32_t fieldId, std::int32_t part) {
   return table.fields[static_cast<std::size_t>(fieldId)].parts[static_cast<std::size_t>(part - 1)];
 }

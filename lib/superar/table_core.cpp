@@ -18,8 +18,6 @@ const FileInfoT& EmptyFileInfo() {
   return empty;
 }
 
-bool IsFieldId(std::int32_t fieldId) { return fieldId >= 0 && fieldId < kFieldCount; }
-
 // The record number for writing: beyond count the table grows to it. 0 when none.
 std::int32_t ResolveForWriting(ArrayOfFiles& table, std::int32_t recordNo) {
   if (recordNo == 0) recordNo = table.count;

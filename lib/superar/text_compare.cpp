@@ -72,8 +72,6 @@ std::string_view TakeRun(std::string_view text, std::size_t& at, bool digits) {
   return text.substr(start, at - start);
 }
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 // Length of the common prefix of the raw bytes; equal bytes compare equal however the texts
 // are compared, so every comparison starts near the first difference. Eight bytes at a time.
 std::size_t CommonPrefix(std::string_view a, std::string_view b) {

@@ -7,11 +7,6 @@
 #include "lib/text/utf8.h"
 
 namespace plevorin {
-namespace {
-
-bool IsContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-}  // namespace
 
 NeedleT::NeedleT(std::string_view sub, bool caseSensitive) {
   if (caseSensitive || !HasLetter(sub)) {
@@ -34,7 +29,7 @@ NeedleT::NeedleT(std::string_view sub, bool caseSensitive) {
   firstUpper_ = UpperTable()[first_];
   // A text that starts inside a character cannot be matched by folding whole characters from
   // the match's first byte on; such texts are searched in a lowered copy instead.
-  mode_ = IsContinuationByte(first_) ? Mode::FoldWholeText : Mode::Folded;
+  mode_ = IsContinuationByte(static_cast<char>(first_)) ? Mode::FoldWholeText : Mode::Folded;
 }
 
 bool NeedleT::IsCandidate(unsigned char byte) const {

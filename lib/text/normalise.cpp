@@ -28,7 +28,9 @@ std::string TrimSpaces(std::string_view text, int flags) {
   return std::string(text);
 }
 
-std::string TrimBlanks(std::string_view text) { return std::string(TrimLeft(TrimRight(text))); }
+std::string_view TrimBlanksView(std::string_view text) { return TrimLeft(TrimRight(text)); }
+
+std::string TrimBlanks(std::string_view text) { return std::string(TrimBlanksView(text)); }
 
 std::string DecodeQuoteEntities(std::string_view text) {
   // Each entity holds one "&", its first byte, and none is the start of another, so no two

@@ -16,6 +16,8 @@ inline constexpr int kCollapse = 4;  // every run of spaces becomes one space
 [[nodiscard]] std::string TrimSpaces(std::string_view text, int flags);
 // The text without the blanks (bytes 0..32) at both ends.
 [[nodiscard]] std::string TrimBlanks(std::string_view text);
+// As TrimBlanks, as a view into `text`.
+[[nodiscard]] std::string_view TrimBlanksView(std::string_view text);
 // "&#034;", "&#34;", "&quot;" become a double quote, "&#039;", "&#39;", "&apos;" an apostrophe
 // (exact case); no other entity is decoded.
 [[nodiscard]] std::string DecodeQuoteEntities(std::string_view text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lib/text/case.h"
+#include "lib/text/utf8.h"
 #include "lib/text/char_classes.h"
 
 namespace plevorin {
@@ -11,8 +12,6 @@ namespace {
 std::size_t Clamp(std::int32_t n, std::size_t size) {
   return n <= 0 ? 0 : std::min(static_cast<std::size_t>(n), size);
 }
-
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 }  // namespace
 

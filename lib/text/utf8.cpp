@@ -79,8 +79,6 @@ char32_t LookUp(const CodePointPairs& pairs, char32_t cp) {
   return it != pairs.end() && it->first == cp ? it->second : cp;
 }
 
-bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
-
 }  // namespace
 
 Utf8CharT DecodeUtf8(std::string_view text, std::size_t index) {
@@ -90,7 +88,7 @@ Utf8CharT DecodeUtf8(std::string_view text, std::size_t index) {
   const Utf8CharT invalid{b0, 1, false};
   const std::size_t left = text.size() - index;
   if (b0 >= 0xC2 && b0 <= 0xDF) {
-    if (left < 2 || !IsContinuation(at(index + 1))) return invalid;
+    if (left < 2 || !IsContinuationByte(text[index + 1])) return invalid;
     return {static_cast<char32_t>(((b0 & 0x1F) << 6) | (at(index + 1) & 0x3F)), 2, true};
   }
   if (b0 >= 0xE0 && b0 <= 0xEF) {
@@ -98,7 +96,7 @@ Utf8CharT DecodeUtf8(std::string_view text, std::size_t index) {
     const unsigned char b1 = at(index + 1);
     const unsigned char lo = b0 == 0xE0 ? 0xA0 : 0x80;
     const unsigned char hi = b0 == 0xED ? 0x9F : 0xBF;
-    if (b1 < lo || b1 > hi || !IsContinuation(at(index + 2))) return invalid;
+    if (b1 < lo || b1 > hi || !IsContinuationByte(text[index + 2])) return invalid;
     return {static_cast<char32_t>(((b0 & 0x0F) << 12) | ((b1 & 0x3F) << 6) |
                                   (at(index + 2) & 0x3F)),
             3, true};
@@ -108,7 +106,8 @@ Utf8CharT DecodeUtf8(std::string_view text, std::size_t index) {
     const unsigned char b1 = at(index + 1);
     const unsigned char lo = b0 == 0xF0 ? 0x90 : 0x80;
     const unsigned char hi = b0 == 0xF4 ? 0x8F : 0xBF;
-    if (b1 < lo || b1 > hi || !IsContinuation(at(index + 2)) || !IsContinuation(at(index + 3))) {
+    if (b1 < lo || b1 > hi || !IsContinuationByte(text[index + 2]) ||
+        !IsContinuationByte(text[index + 3])) {
       return invalid;
     }
     return {static_cast<char32_t>(((b0 & 0x07) << 18) | ((b1 & 0x3F) << 12) |

@@ -10,6 +10,11 @@
 
 namespace plevorin {
 
+// Whether the byte continues a multi-byte sequence (10xxxxxx).
+[[nodiscard]] constexpr bool IsContinuationByte(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 struct Utf8CharT {
   char32_t codePoint = 0;
   int length = 1;      // bytes taken by the sequence (1 for an invalid byte)
