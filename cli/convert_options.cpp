@@ -40,11 +40,11 @@ bool SplitValue(std::string_view arg, std::string_view& name, std::string_view& 
   return true;
 }
 
-class OptionReaderT {
+class OptionReader {
  public:
-  explicit OptionReaderT(std::span<const std::string_view> args) : args_(args) {}
+  explicit OptionReader(std::span<const std::string_view> args) : args_(args) {}
 
-  ParsedOptionsT Read() {
+  ParsedOptions Read() {
     bool optionsEnded = false;
     for (index_ = 0; index_ < args_.size() && result_.error.empty(); ++index_) {
       const std::string_view arg = args_[index_];
@@ -80,7 +80,7 @@ class OptionReaderT {
     std::string_view name = arg;
     std::string_view inlineValue;
     const bool hasInlineValue = SplitValue(arg, name, inlineValue);
-    ConvertOptionsT& options = result_.options;
+    ConvertOptions& options = result_.options;
     const auto value = [&](std::string& into) {
       if (hasInlineValue) {
         into = inlineValue;
@@ -143,13 +143,13 @@ class OptionReaderT {
   std::size_t index_ = 0;
   int files_ = 0;
   bool modeGiven_ = false;
-  ParsedOptionsT result_;
+  ParsedOptions result_;
 };
 
 }  // namespace
 
-ParsedOptionsT ParseConvertOptions(std::span<const std::string_view> args) {
-  return OptionReaderT(args).Read();
+ParsedOptions ParseConvertOptions(std::span<const std::string_view> args) {
+  return OptionReader(args).Read();
 }
 
 std::string_view ConvertUsage() {

@@ -12,7 +12,7 @@ namespace plevorin {
 
 enum class ConvertOutput { Wiki, RecordsTsv, RecordsJson, Rows, Templates, Help, Version };
 
-struct ConvertOptionsT {
+struct ConvertOptions {
   ConvertOutput output = ConvertOutput::Wiki;
   std::string inputFile;      // "" or "-": standard input
   std::string outputFile;     // "" or "-": standard output
@@ -22,8 +22,8 @@ struct ConvertOptionsT {
 };
 
 // The options, or a usage error: `error` names what is wrong with the command line.
-struct ParsedOptionsT {
-  ConvertOptionsT options;
+struct ParsedOptions {
+  ConvertOptions options;
   std::string error;
 };
 
@@ -31,7 +31,7 @@ struct ParsedOptionsT {
 // argument or after "=" (--output=FILE); "--" ends the options; "-" names standard input.
 // --help and --version end the reading at once. Only one of --records, --rows and
 // --dump-templates may be given, and --dump-templates reads no input file.
-[[nodiscard]] ParsedOptionsT ParseConvertOptions(std::span<const std::string_view> args);
+[[nodiscard]] ParsedOptions ParseConvertOptions(std::span<const std::string_view> args);
 
 // The text --help prints.
 [[nodiscard]] std::string_view ConvertUsage();

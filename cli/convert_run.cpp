@@ -29,7 +29,7 @@ int Fail(std::string_view message) {
   return kExitInputOutput;
 }
 
-int Write(const ConvertOptionsT& options, std::string_view text) {
+int Write(const ConvertOptions& options, std::string_view text) {
   std::string error;
   const bool written = options.outputFile.empty() || options.outputFile == "-"
                            ? WriteStandardOutput(text, error)
@@ -57,9 +57,9 @@ std::vector<std::string> PageRows(std::string bytes) {
 
 }  // namespace
 
-int RunConvert(const ConvertOptionsT& options) {
+int RunConvert(const ConvertOptions& options) {
   std::string error;
-  TemplateListT templates;
+  TemplateList templates;
   if (!options.templatesFile.empty()) {
     std::string bytes;
     if (!ReadInput(options.templatesFile, bytes, error)) return Fail(error);
@@ -79,7 +79,7 @@ int RunConvert(const ConvertOptionsT& options) {
   PrepareCastTable(table);
   {
     // Each entry is released once parsed, so that the records take the place it held.
-    CastParserT parser(table, templates);
+    CastParser parser(table, templates);
     for (std::string& entry : rows) {
       parser.ParseEntry(entry);
       std::string().swap(entry);

@@ -12,6 +12,6 @@ inline constexpr int kExitUsage = 2;
 
 // Runs the options' job and returns the exit status. Errors, and the note that the page names no
 // credited person, go to standard error as single lines "plevorin-convert: ...".
-[[nodiscard]] int RunConvert(const ConvertOptionsT& options);
+[[nodiscard]] int RunConvert(const ConvertOptions& options);
 
 }  // namespace plevorin

@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
   using namespace plevorin;
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const ParsedOptionsT parsed = ParseConvertOptions(args);
+  const ParsedOptions parsed = ParseConvertOptions(args);
   if (!parsed.error.empty()) {
     std::fprintf(stderr,
                  "plevorin-convert: %s\nTry 'plevorin-convert --help' for more information.\n",

@@ -10,12 +10,12 @@
 namespace plevorin {
 namespace {
 
-struct ColumnT {
+struct Column {
   std::string_view title;
   std::int32_t field;
 };
 
-constexpr std::array<ColumnT, 5> kColumns = {{{"Section", kCastSectionField},
+constexpr std::array<Column, 5> kColumns = {{{"Section", kCastSectionField},
                                               {"SectionNumber", kCastSectionNumberField},
                                               {"Cast", kCastNameField},
                                               {"URL", kCastUrlField},
@@ -73,7 +73,7 @@ bool IsPlainDecimal(std::string_view text) {
 std::string RecordsAsTsv(const ArrayOfFiles& table) {
   std::string out;
   std::string_view separator;
-  for (const ColumnT& column : kColumns) {
+  for (const Column& column : kColumns) {
     out += separator;
     out += column.title;
     separator = "\t";
@@ -83,7 +83,7 @@ std::string RecordsAsTsv(const ArrayOfFiles& table) {
   for (std::int32_t r = 1; r <= table.count; ++r) {
     const DataRecT& record = table.records[static_cast<std::size_t>(r)];
     separator = {};
-    for (const ColumnT& column : kColumns) {
+    for (const Column& column : kColumns) {
       out += separator;
       AppendTsvValue(out, RecordTextView(table, record, column.field, r, scratch));
       separator = "\t";
@@ -101,7 +101,7 @@ std::string RecordsAsJson(const ArrayOfFiles& table) {
     const DataRecT& record = table.records[static_cast<std::size_t>(r)];
     out += "  {";
     std::string_view separator;
-    for (const ColumnT& column : kColumns) {
+    for (const Column& column : kColumns) {
       out += separator;
       separator = ", ";
       AppendJsonString(out, column.title);

@@ -4,7 +4,7 @@
 
 namespace plevorin {
 
-std::string TemplateFileText(const TemplateStoreT& store) {
+std::string TemplateFileText(const TemplateStore& store) {
   std::string text;
   for (std::int32_t row = 1; row <= store.RowCount(); ++row) {
     text += store.RowKey(row);
@@ -15,7 +15,7 @@ std::string TemplateFileText(const TemplateStoreT& store) {
   return text;
 }
 
-bool ApplyTemplateFile(std::string_view text, std::string_view fileName, TemplateListT& templates,
+bool ApplyTemplateFile(std::string_view text, std::string_view fileName, TemplateList& templates,
                        std::string& error) {
   const std::vector<std::string> lines = SplitLines(text);
   for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -11,13 +11,13 @@
 namespace plevorin {
 
 // Every row of the store as "key=value\n", in order.
-[[nodiscard]] std::string TemplateFileText(const TemplateStoreT& store);
+[[nodiscard]] std::string TemplateFileText(const TemplateStore& store);
 
 // Applies the lines of `text` to `templates`: the key is what stands before the first "=", the
 // value everything after it; keys match as TemplateText matches them (ignoring case, spaces
 // counting). Empty lines are skipped. On a line without "=" or with an unknown key, returns
 // false with `error` naming the file and the line ("FILE:3: ...").
 [[nodiscard]] bool ApplyTemplateFile(std::string_view text, std::string_view fileName,
-                                     TemplateListT& templates, std::string& error);
+                                     TemplateList& templates, std::string& error);
 
 }  // namespace plevorin

@@ -20,21 +20,21 @@ std::string_view Copy(std::string_view text, std::int32_t position, std::int32_t
 
 // The searches the parser makes for every cell, prepared once per run. Each finds what PosCase
 // or FindBetween finds (ignoring case), without preparing its tags anew on every call.
-struct CellSearchT {
-  NeedleT cellStart{"<td", false};
-  NeedleT cellEnd{"</td>", false};
-  NeedleT personLink{"/name", false};
-  NeedleT sectionTitle{"blackcatheader", false};
-  NeedleT linkStart{"<a", false};
-  NeedleT linkEnd{"</a>", false};
-  NeedleT tagEnd{">", false};
-  NeedleT hrefStart{"href=\"", false};
-  NeedleT quote{"\"", false};
-  NeedleT aliasOfThe{"(as the", false};
+struct CellSearch {
+  Needle cellStart{"<td", false};
+  Needle cellEnd{"</td>", false};
+  Needle personLink{"/name", false};
+  Needle sectionTitle{"blackcatheader", false};
+  Needle linkStart{"<a", false};
+  Needle linkEnd{"</a>", false};
+  Needle tagEnd{">", false};
+  Needle hrefStart{"href=\"", false};
+  Needle quote{"\"", false};
+  Needle aliasOfThe{"(as the", false};
 
   // FindBetween(start, end, text, 8) from offset `from`: offsets of the span's first byte and
   // of the byte after it.
-  static bool Span(const NeedleT& start, const NeedleT& end, std::string_view text,
+  static bool Span(const Needle& start, const Needle& end, std::string_view text,
                    std::size_t from, std::size_t& first, std::size_t& last) {
     first = start.FindIn(text, from);
     if (first == npos) return false;
@@ -46,7 +46,7 @@ struct CellSearchT {
 
   // FindBetween(start, end, text, 2) for tags without spaces that cannot overlap themselves:
   // the first end tag that has a start tag before it, paired with the last such start tag.
-  static bool InnermostSpan(const NeedleT& start, const NeedleT& end, std::string_view text,
+  static bool InnermostSpan(const Needle& start, const Needle& end, std::string_view text,
                             std::size_t& first, std::size_t& last) {
     for (std::size_t from = 0;;) {
       const std::size_t endTag = end.FindIn(text, from);
@@ -94,7 +94,7 @@ void RemoveTags(std::string_view cell, std::string& text) {
   text.append(cell.substr(at));
 }
 
-struct PersonT {
+struct Person {
   std::string name;
   std::string url;
   std::string role;
@@ -102,28 +102,28 @@ struct PersonT {
 };
 
 // The state carried from entry to entry.
-struct SectionStateT {
+struct SectionState {
   std::string section;
   bool isCast = false;
   std::string previousSection;
   std::int32_t number = 0;
 };
 
-void ReadPersonCell(const CellSearchT& search, std::string_view cell, PersonT& person) {
+void ReadPersonCell(const CellSearch& search, std::string_view cell, Person& person) {
   std::size_t first = 0;
   std::size_t last = 0;
-  if (!CellSearchT::InnermostSpan(search.linkStart, search.linkEnd, cell, first, last)) return;
+  if (!CellSearch::InnermostSpan(search.linkStart, search.linkEnd, cell, first, last)) return;
   cell = cell.substr(first, last - first);
-  if (!CellSearchT::Span(search.hrefStart, search.quote, cell, 0, first, last)) return;
+  if (!CellSearch::Span(search.hrefStart, search.quote, cell, 0, first, last)) return;
   const std::size_t target = first + search.hrefStart.size();
   person.url = PersonPageAddress(cell.substr(target, last - 1 - target));
-  if (CellSearchT::InnermostSpan(search.tagEnd, search.linkEnd, cell, first, last)) {
+  if (CellSearch::InnermostSpan(search.tagEnd, search.linkEnd, cell, first, last)) {
     const std::size_t text = first + search.tagEnd.size();
     person.name = cell.substr(text, last - search.linkEnd.size() - text);
   }
 }
 
-void ReadSectionCell(std::string_view cell, SectionStateT& state) {
+void ReadSectionCell(std::string_view cell, SectionState& state) {
   std::int32_t position = 0;
   std::int32_t length = 0;
   constexpr int kSimpleInner = between::kSimple | between::kInner;
@@ -134,7 +134,7 @@ void ReadSectionCell(std::string_view cell, SectionStateT& state) {
   }
 }
 
-void ReadRoleCell(std::string_view cell, PersonT& person) {
+void ReadRoleCell(std::string_view cell, Person& person) {
   RemoveTags(cell, person.role);
   // NbspTrim only differs from trimming blanks where there is an entity.
   std::string nbspTrimmed;
@@ -145,12 +145,12 @@ void ReadRoleCell(std::string_view cell, PersonT& person) {
 }
 
 // The cells of one entry, in order.
-void ReadCells(const CellSearchT& search, std::string_view text, SectionStateT& state,
-               PersonT& person) {
+void ReadCells(const CellSearch& search, std::string_view text, SectionState& state,
+               Person& person) {
   std::size_t from = 0;
   std::size_t first = 0;
   std::size_t last = 0;
-  while (CellSearchT::Span(search.cellStart, search.cellEnd, text, from, first, last)) {
+  while (CellSearch::Span(search.cellStart, search.cellEnd, text, from, first, last)) {
     const std::string_view cell = text.substr(first, last - first);
     from = last;
     if (!person.name.empty() && !person.role.empty()) continue;
@@ -173,8 +173,8 @@ void JoinTo(std::string& text, std::string_view separator, std::string_view piec
 
 // The alias becomes the name, and every "/"-separated part of the role an internal link
 // followed by its remark in parentheses.
-void RewriteCastRole(const CellSearchT& search, PersonT& person,
-                     const LinkTemplatesT& internalLink) {
+void RewriteCastRole(const CellSearch& search, Person& person,
+                     const LinkTemplates& internalLink) {
   std::int32_t position = 0;
   std::int32_t length = 0;
   if (person.role.find('(') != npos && search.aliasOfThe.FindIn(person.role) == npos &&
@@ -208,7 +208,7 @@ void RewriteCastRole(const CellSearchT& search, PersonT& person,
   }
 }
 
-void AppendPerson(ArrayOfFiles& table, SectionStateT& state, PersonT& person) {
+void AppendPerson(ArrayOfFiles& table, SectionState& state, Person& person) {
   if (state.section != state.previousSection) {
     ++state.number;
     state.previousSection = state.section;
@@ -224,27 +224,27 @@ void AppendPerson(ArrayOfFiles& table, SectionStateT& state, PersonT& person) {
 
 }  // namespace
 
-struct CastParserT::RunT {
-  RunT(ArrayOfFiles& records, const TemplateStoreT& templates)
+struct CastParser::ParseRun {
+  ParseRun(ArrayOfFiles& records, const TemplateStore& templates)
       : table(records), internalLink(ReadLinkTemplates(templates, kInternalLinkKind)) {}
 
   ArrayOfFiles& table;
-  const LinkTemplatesT internalLink;
-  const CellSearchT search;
-  SectionStateT state;
-  PersonT person;
+  const LinkTemplates internalLink;
+  const CellSearch search;
+  SectionState state;
+  Person person;
   std::string decoded;
 };
 
-CastParserT::CastParserT(ArrayOfFiles& table, const TemplateStoreT& templates)
-    : run_(std::make_unique<RunT>(table, templates)) {}
+CastParser::CastParser(ArrayOfFiles& table, const TemplateStore& templates)
+    : run_(std::make_unique<ParseRun>(table, templates)) {}
 
-CastParserT::~CastParserT() = default;
+CastParser::~CastParser() = default;
 
-void CastParserT::ParseEntry(std::string_view entry) {
-  RunT& run = *run_;
+void CastParser::ParseEntry(std::string_view entry) {
+  ParseRun& run = *run_;
   if (HasQuoteEntity(entry)) entry = run.decoded = DecodeQuoteEntities(entry);
-  PersonT& person = run.person;
+  Person& person = run.person;
   person.name.clear();
   person.url.clear();
   person.role.clear();
@@ -255,8 +255,8 @@ void CastParserT::ParseEntry(std::string_view entry) {
 }
 
 void ParseRows(const std::vector<std::string>& rows, ArrayOfFiles& table,
-               const TemplateStoreT& templates) {
-  CastParserT parser(table, templates);
+               const TemplateStore& templates) {
+  CastParser parser(table, templates);
   for (const std::string& entry : rows) parser.ParseEntry(entry);
 }
 

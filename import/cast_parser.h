@@ -32,23 +32,23 @@ inline constexpr std::int32_t kCastSectionNumberField = 59;
 // first section title or without a name yield no record. Section numbers grow by one whenever a
 // record's section differs (exact case) from the previous record's.
 void ParseRows(const std::vector<std::string>& rows, ArrayOfFiles& table,
-               const TemplateStoreT& templates);
+               const TemplateStore& templates);
 
 // ParseRows one entry at a time, for callers that release each entry once it is parsed. The
 // section state runs from entry to entry as in ParseRows; the table and the store must outlive
 // the parser.
-class CastParserT {
+class CastParser {
  public:
-  CastParserT(ArrayOfFiles& table, const TemplateStoreT& templates);
-  CastParserT(const CastParserT&) = delete;
-  CastParserT& operator=(const CastParserT&) = delete;
-  ~CastParserT();
+  CastParser(ArrayOfFiles& table, const TemplateStore& templates);
+  CastParser(const CastParser&) = delete;
+  CastParser& operator=(const CastParser&) = delete;
+  ~CastParser();
 
   void ParseEntry(std::string_view entry);
 
  private:
-  struct RunT;
-  std::unique_ptr<RunT> run_;
+  struct ParseRun;
+  std::unique_ptr<ParseRun> run_;
 };
 
 }  // namespace plevorin

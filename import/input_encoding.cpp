@@ -45,9 +45,9 @@ std::string LowerAscii(std::string_view text) {
 // The label after "charset" in one tag ('<meta charset="x">' or '<meta http-equiv=...
 // content="text/html; charset=x">'); "" when the tag names none.
 std::string CharsetOfTag(std::string_view tag) {
-  static const NeedleT charset("charset", false);
+  static const Needle charset("charset", false);
   const std::size_t at = charset.FindIn(tag);
-  if (at == NeedleT::npos) return {};
+  if (at == Needle::npos) return {};
   std::size_t i = at + charset.size();
   while (i < tag.size() && tag[i] == ' ') ++i;
   if (i >= tag.size() || tag[i] != '=') return {};
@@ -60,9 +60,9 @@ std::string CharsetOfTag(std::string_view tag) {
 
 // Whether the first <meta> tag that names a charset names windows-1252 by one of its labels.
 bool DeclaresWindows1252(std::string_view bytes) {
-  static const NeedleT meta("<meta", false);
+  static const Needle meta("<meta", false);
   const std::string_view head = bytes.substr(0, kMetaScanLimit);
-  for (std::size_t at = meta.FindIn(head); at != NeedleT::npos; at = meta.FindIn(head, at + 1)) {
+  for (std::size_t at = meta.FindIn(head); at != Needle::npos; at = meta.FindIn(head, at + 1)) {
     const std::size_t close = head.find('>', at);
     const std::string label =
         CharsetOfTag(head.substr(at, close == head.npos ? close : close - at));
@@ -90,7 +90,7 @@ bool IsValidUtf8(std::string_view bytes) {
       ++i;
       continue;
     }
-    const Utf8CharT ch = DecodeUtf8(bytes, i);
+    const Utf8Char ch = DecodeUtf8(bytes, i);
     if (!ch.valid) return false;
     i += static_cast<std::size_t>(ch.length);
   }
@@ -149,7 +149,7 @@ std::string RepairedUtf8(std::string bytes) {
   std::string out;
   out.reserve(bytes.size());
   for (std::size_t i = 0; i < bytes.size();) {
-    const Utf8CharT ch = DecodeUtf8(bytes, i);
+    const Utf8Char ch = DecodeUtf8(bytes, i);
     if (ch.valid) {
       out.append(bytes, i, static_cast<std::size_t>(ch.length));
     } else {

@@ -8,12 +8,12 @@
 namespace plevorin {
 namespace {
 
-constexpr std::size_t npos = NeedleT::npos;
+constexpr std::size_t npos = Needle::npos;
 
 // The simple pairing of FindBetween("<tr", "</tr>", buffer, 8) over a buffer that only grows at
 // its end: each search resumes where the previous one gave up, so text that holds no complete
 // row is scanned once and not again with every line that is glued to it.
-class RowSearchT {
+class RowSearch {
  public:
   // The next row that lies wholly at or after `from`, as offsets of its first byte and of the
   // byte after it; false when the buffer holds no complete row there yet.
@@ -49,13 +49,13 @@ class RowSearchT {
 
  private:
   // Where a match may begin once more text is glued on: it must overlap the new text.
-  static std::size_t ResumeAt(std::string_view buffer, const NeedleT& tag, std::size_t floor) {
+  static std::size_t ResumeAt(std::string_view buffer, const Needle& tag, std::size_t floor) {
     const std::size_t overlap = tag.size() - 1;
     return std::max(floor, buffer.size() > overlap ? buffer.size() - overlap : 0);
   }
 
-  NeedleT rowStart_{"<tr", false};
-  NeedleT rowEnd_{"</tr>", false};
+  Needle rowStart_{"<tr", false};
+  Needle rowEnd_{"</tr>", false};
   std::size_t start_ = npos;  // the first start tag, once found, until its row is cut
   std::size_t startFrom_ = 0;
   std::size_t endFrom_ = 0;
@@ -63,12 +63,12 @@ class RowSearchT {
 
 // CutRows over `lines`; when they may be taken apart (not const), a line that is exactly one row
 // is moved into the list instead of copied.
-template <typename LinesT>
-std::vector<std::string> CutRowsOf(LinesT& lines) {
-  constexpr bool kMayTakeLines = !std::is_const_v<LinesT>;
+template <typename Lines>
+std::vector<std::string> CutRowsOf(Lines& lines) {
+  constexpr bool kMayTakeLines = !std::is_const_v<Lines>;
   std::vector<std::string> rows;
   if (lines.empty()) return rows;
-  RowSearchT search;
+  RowSearch search;
   std::string buffer;
   for (auto& line : lines) {
     // With nothing carried over, the line is searched where it lies and only what follows its

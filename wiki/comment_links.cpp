@@ -5,7 +5,7 @@
 namespace plevorin {
 
 void AppendCommentLinks(std::string& out, std::string_view role, QuotedComments comments,
-                        const LinkTemplatesT& internalLink) {
+                        const LinkTemplates& internalLink) {
   // Without a '")' there is nothing to link; most roles have none.
   if (comments == QuotedComments::Unchanged || role.find("\")") == std::string_view::npos) {
     out += role;
@@ -24,7 +24,7 @@ void AppendCommentLinks(std::string& out, std::string_view role, QuotedComments 
 }
 
 std::string CommentLinks(std::string_view role, QuotedComments comments,
-                         const LinkTemplatesT& internalLink) {
+                         const LinkTemplates& internalLink) {
   std::string result;
   AppendCommentLinks(result, role, comments, internalLink);
   return result;

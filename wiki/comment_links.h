@@ -16,9 +16,9 @@ enum class QuotedComments { Unchanged, Linked };
 // before it opening the text) becomes a link; quotes and parentheses stay. With Unchanged, and
 // for a role without '")', the role as it is.
 [[nodiscard]] std::string CommentLinks(std::string_view role, QuotedComments comments,
-                                       const LinkTemplatesT& internalLink);
+                                       const LinkTemplates& internalLink);
 // CommentLinks appended to `out`.
 void AppendCommentLinks(std::string& out, std::string_view role, QuotedComments comments,
-                        const LinkTemplatesT& internalLink);
+                        const LinkTemplates& internalLink);
 
 }  // namespace plevorin

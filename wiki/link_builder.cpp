@@ -31,31 +31,31 @@ void AppendFilled(std::string& out, std::string_view placeholder, std::string_vi
 
 }  // namespace
 
-LinkTemplatesT ReadLinkTemplates(const TemplateStoreT& store, std::string_view kind) {
+LinkTemplates ReadLinkTemplates(const TemplateStore& store, std::string_view kind) {
   const std::string prefix(kind);
   return {TemplateText(store, prefix + " start"), TemplateText(store, prefix + " description"),
           TemplateText(store, prefix + " end")};
 }
 
-void AppendLink(std::string& out, const LinkTemplatesT& shape, std::string_view target,
+void AppendLink(std::string& out, const LinkTemplates& shape, std::string_view target,
                 std::string_view description) {
   AppendFilled(out, "link", target, shape.start);
   if (!description.empty()) AppendFilled(out, "desc", description, shape.description);
   out += shape.end;
 }
 
-std::string BuildLink(const LinkTemplatesT& shape, std::string_view target,
+std::string BuildLink(const LinkTemplates& shape, std::string_view target,
                       std::string_view description) {
   std::string link;
   AppendLink(link, shape, target, description);
   return link;
 }
 
-std::string InternalLink(const TemplateStoreT& store, std::string_view target) {
+std::string InternalLink(const TemplateStore& store, std::string_view target) {
   return BuildLink(ReadLinkTemplates(store, kInternalLinkKind), target, {});
 }
 
-std::string ExternalLink(const TemplateStoreT& store, std::string_view target,
+std::string ExternalLink(const TemplateStore& store, std::string_view target,
                          std::string_view description) {
   return BuildLink(ReadLinkTemplates(store, kExternalLinkKind), target, description);
 }

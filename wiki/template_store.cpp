@@ -4,35 +4,35 @@
 
 namespace plevorin {
 
-TemplateListT::TemplateListT() {
+TemplateList::TemplateList() {
   rows_.reserve(kDefaultTemplates.size());
-  for (const TemplateDefaultT& row : kDefaultTemplates) {
+  for (const TemplateDefault& row : kDefaultTemplates) {
     rows_.push_back({std::string(row.key), std::string(row.value)});
   }
 }
 
-std::int32_t TemplateListT::RowCount() const {
+std::int32_t TemplateList::RowCount() const {
   return static_cast<std::int32_t>(rows_.size());
 }
 
-std::string_view TemplateListT::RowKey(std::int32_t row) const {
+std::string_view TemplateList::RowKey(std::int32_t row) const {
   if (row < 1 || row > RowCount()) return {};
   return rows_[static_cast<std::size_t>(row - 1)].key;
 }
 
-std::string_view TemplateListT::RowValue(std::int32_t row) const {
+std::string_view TemplateList::RowValue(std::int32_t row) const {
   if (row < 1 || row > RowCount()) return {};
   return rows_[static_cast<std::size_t>(row - 1)].value;
 }
 
-bool TemplateListT::SetValue(std::string_view key, std::string_view value) {
+bool TemplateList::SetValue(std::string_view key, std::string_view value) {
   const std::int32_t row = FindTemplateRow(*this, key);
   if (row == 0) return false;
   rows_[static_cast<std::size_t>(row - 1)].value = value;
   return true;
 }
 
-std::int32_t FindTemplateRow(const TemplateStoreT& store, std::string_view key) {
+std::int32_t FindTemplateRow(const TemplateStore& store, std::string_view key) {
   const std::string wanted = LowerCaseText(key);
   const std::int32_t rows = store.RowCount();
   for (std::int32_t row = 1; row <= rows; ++row) {

@@ -12,21 +12,21 @@ namespace plevorin {
 
 // The rows as an editor presents them: numbered 1..RowCount, each with a key and a stored value.
 // A render reads the store afresh, so an edit made between two renders shows in the second.
-class TemplateStoreT {
+class TemplateStore {
  public:
-  virtual ~TemplateStoreT() = default;
+  virtual ~TemplateStore() = default;
   [[nodiscard]] virtual std::int32_t RowCount() const = 0;
   // The key and the stored value of row 1..RowCount; the views live until the row is changed.
   [[nodiscard]] virtual std::string_view RowKey(std::int32_t row) const = 0;
   [[nodiscard]] virtual std::string_view RowValue(std::int32_t row) const = 0;
 };
 
-struct TemplateDefaultT {
+struct TemplateDefault {
   std::string_view key;
   std::string_view value;  // as stored: "$" outside double quotes is a line break
 };
 
-inline constexpr std::array<TemplateDefaultT, 18> kDefaultTemplates = {{
+inline constexpr std::array<TemplateDefault, 18> kDefaultTemplates = {{
     {"Table start", "\"{| cellspacing=7 cellpadding=6 border=1 width=100%\"$"},
     {"Row start", "\"|-\"$"},
     {"Cell actor start", "\"| \""},
@@ -48,9 +48,9 @@ inline constexpr std::array<TemplateDefaultT, 18> kDefaultTemplates = {{
 }};
 
 // A store kept in memory; it starts with the default rows in their order.
-class TemplateListT final : public TemplateStoreT {
+class TemplateList final : public TemplateStore {
  public:
-  TemplateListT();
+  TemplateList();
 
   [[nodiscard]] std::int32_t RowCount() const override;
   [[nodiscard]] std::string_view RowKey(std::int32_t row) const override;
@@ -61,15 +61,15 @@ class TemplateListT final : public TemplateStoreT {
   bool SetValue(std::string_view key, std::string_view value);
 
  private:
-  struct RowT {
+  struct Row {
     std::string key;
     std::string value;
   };
-  std::vector<RowT> rows_;
+  std::vector<Row> rows_;
 };
 
 // The row that TemplateText reads for `key`: the first whose key equals it after both are
 // lower-cased (spaces count); 0 when none.
-[[nodiscard]] std::int32_t FindTemplateRow(const TemplateStoreT& store, std::string_view key);
+[[nodiscard]] std::int32_t FindTemplateRow(const TemplateStore& store, std::string_view key);
 
 }  // namespace plevorin

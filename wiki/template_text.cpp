@@ -4,7 +4,7 @@
 
 namespace plevorin {
 
-std::string TemplateText(const TemplateStoreT& store, std::string_view key) {
+std::string TemplateText(const TemplateStore& store, std::string_view key) {
   const std::int32_t row = FindTemplateRow(store, key);
   if (row == 0) return {};
   return StoredValueText(store.RowValue(row));

@@ -10,7 +10,7 @@ namespace plevorin {
 
 // The output text of the template `key` (see FindTemplateRow); "" when the store holds no such
 // key.
-[[nodiscard]] std::string TemplateText(const TemplateStoreT& store, std::string_view key);
+[[nodiscard]] std::string TemplateText(const TemplateStore& store, std::string_view key);
 
 // The output text of a stored value: every "$" outside a pair of double quotes becomes "\r\n"
 // (a double quote without a partner protects nothing), then the first and the last remaining

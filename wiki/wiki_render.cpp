@@ -17,9 +17,9 @@ constexpr std::string_view kCreditEnd = "</div>";
 }
 
 // One render: markup is built in the pending text and moved to the output line by line.
-class RenderRunT {
+class RenderRun {
  public:
-  RenderRunT(const WikiTemplatesT& templates, QuotedComments comments, std::size_t expectedSize)
+  RenderRun(const WikiTemplates& templates, QuotedComments comments, std::size_t expectedSize)
       : t_(templates), comments_(comments) {
     output_.reserve(expectedSize);
   }
@@ -105,7 +105,7 @@ class RenderRunT {
     pending_ += t_.tableEnd;
   }
 
-  const WikiTemplatesT& t_;
+  const WikiTemplates& t_;
   QuotedComments comments_;
   std::string output_;
   std::string pending_;
@@ -118,7 +118,7 @@ class RenderRunT {
 // text by doubling would copy it and hold two copies at once; the pages of a reservation that
 // are never written cost no memory, but a reservation far beyond the output makes every render
 // map fresh memory, so the guess for a row's names, address and role stays near real rows.
-std::size_t ExpectedSize(const ArrayOfFiles& table, const WikiTemplatesT& t) {
+std::size_t ExpectedSize(const ArrayOfFiles& table, const WikiTemplates& t) {
   constexpr std::size_t kFieldsPerRow = 128;
   const std::size_t pieces = t.tableStart.size() + t.rowStart.size() + t.cellActorStart.size() +
                              t.cellActorEnd.size() + t.cellRoleStart.size() + t.cellRoleEnd.size() +
@@ -131,10 +131,10 @@ std::size_t ExpectedSize(const ArrayOfFiles& table, const WikiTemplatesT& t) {
 
 }  // namespace
 
-std::string RenderWiki(const ArrayOfFiles& table, const TemplateStoreT& templates,
+std::string RenderWiki(const ArrayOfFiles& table, const TemplateStore& templates,
                        QuotedComments comments) {
-  const WikiTemplatesT run = ReadWikiTemplates(templates);
-  RenderRunT render(run, comments, ExpectedSize(table, run));
+  const WikiTemplates run = ReadWikiTemplates(templates);
+  RenderRun render(run, comments, ExpectedSize(table, run));
   std::string section;
   std::string name;
   std::string address;

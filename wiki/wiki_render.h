@@ -20,7 +20,7 @@ inline constexpr std::string_view kCreditText = "plevorin freeware";
 // else CommentLinks of it) and, in a section titled "cast" (any case), an empty quote cell. A
 // table of six rows or more ends with a credit row linking to kMakerHomePage. Line breaks come
 // from the templates ("\r\n" in their output texts); an empty table gives "".
-[[nodiscard]] std::string RenderWiki(const ArrayOfFiles& table, const TemplateStoreT& templates,
+[[nodiscard]] std::string RenderWiki(const ArrayOfFiles& table, const TemplateStore& templates,
                                      QuotedComments comments);
 
 }  // namespace plevorin

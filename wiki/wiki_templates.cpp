@@ -4,7 +4,7 @@
 
 namespace plevorin {
 
-WikiTemplatesT ReadWikiTemplates(const TemplateStoreT& store) {
+WikiTemplates ReadWikiTemplates(const TemplateStore& store) {
   return {TemplateText(store, "table start"),
           TemplateText(store, "row start"),
           TemplateText(store, "cell actor start"),

@@ -9,7 +9,7 @@
 
 namespace plevorin {
 
-struct WikiTemplatesT {
+struct WikiTemplates {
   std::string tableStart;
   std::string rowStart;
   std::string cellActorStart;
@@ -22,11 +22,11 @@ struct WikiTemplatesT {
   std::string tableEnd;
   std::string headerStart;
   std::string headerEnd;
-  LinkTemplatesT internalLink;
-  LinkTemplatesT externalLink;
+  LinkTemplates internalLink;
+  LinkTemplates externalLink;
 };
 
 // Each piece as TemplateText gives it for its key ("table start", ..., "header end").
-[[nodiscard]] WikiTemplatesT ReadWikiTemplates(const TemplateStoreT& store);
+[[nodiscard]] WikiTemplates ReadWikiTemplates(const TemplateStore& store);
 
 }  // namespace plevorin

@@ -23,7 +23,7 @@ std::size_t CountOf(const std::string& text, std::string_view what) {
 void BM_ImportAndRender(benchmark::State& state) {
   const auto personRows = static_cast<std::int32_t>(state.range(0));
   const std::string page = MakeCastPage(personRows);
-  const TemplateListT templates;
+  const TemplateList templates;
   ArrayOfFiles table;
   std::string wiki;
   for (auto _ : state) {

@@ -13,7 +13,7 @@ constexpr double kSmallestWeight = 0.1;
 constexpr std::int32_t kNoLimit = -1;
 
 // Trivial on purpose: the table below leaves the entries beyond `count` unwritten.
-struct ItemT {
+struct Item {
   double weight;
   std::int32_t minimum;
   std::int32_t maximum;
@@ -22,12 +22,12 @@ struct ItemT {
   bool active;
 };
 
-constexpr ItemT kUnlimitedItem = {kSmallestWeight, kNoLimit, kNoLimit, 0, true};
+constexpr Item kUnlimitedItem = {kSmallestWeight, kNoLimit, kNoLimit, 0, true};
 
 // The layout runs this on every resize: the table lives on the stack, never on the heap, and
 // only the entries in use are ever written.
-struct ItemTableT {
-  std::array<ItemT, kMaxSizeSpecs> items;
+struct ItemTable {
+  std::array<Item, kMaxSizeSpecs> items;
   std::size_t count = 0;
   bool anyMinimum = false;
   bool anyMaximum = false;
@@ -46,8 +46,8 @@ std::int32_t LimitOf(std::string_view part) {
   return limit < 0 ? kNoLimit : limit;
 }
 
-ItemT ParseItem(std::string_view spec) {
-  ItemT item = kUnlimitedItem;
+Item ParseItem(std::string_view spec) {
+  Item item = kUnlimitedItem;
   const double weight = RealOfText(NextPiece(spec, '|'), 0);
   if (weight > 0) item.weight = weight;
   item.minimum = LimitOf(NextPiece(spec, '|'));
@@ -58,13 +58,13 @@ ItemT ParseItem(std::string_view spec) {
   return item;
 }
 
-void ShareOut(ItemTableT& table, std::int32_t total) {
+void ShareOut(ItemTable& table, std::int32_t total) {
   double weightSum = 0;
   for (std::size_t i = 0; i < table.count; ++i) weightSum += table.items[i].weight;
   if (weightSum == 0) weightSum = 1;
   std::int64_t rest = total;
   for (std::size_t i = 0; i < table.count; ++i) {
-    ItemT& item = table.items[i];
+    Item& item = table.items[i];
     const double percent = item.weight / weightSum * 100;
     item.size = static_cast<std::int64_t>(total * percent / 100);
     rest -= item.size;
@@ -78,11 +78,11 @@ void ShareOut(ItemTableT& table, std::int32_t total) {
   }
 }
 
-void RaiseToMinimums(ItemTableT& table) {
+void RaiseToMinimums(ItemTable& table) {
   std::int64_t excess = 0;
   std::size_t active = table.count;
   for (std::size_t i = 0; i < table.count; ++i) {
-    ItemT& item = table.items[i];
+    Item& item = table.items[i];
     item.active = true;
     if (item.minimum != kNoLimit && item.size <= item.minimum) {
       excess += item.minimum - item.size;
@@ -93,7 +93,7 @@ void RaiseToMinimums(ItemTableT& table) {
   }
   while (excess > 0 && active > 0) {
     for (std::size_t i = 0; i < table.count && excess > 0; ++i) {
-      ItemT& item = table.items[i];
+      Item& item = table.items[i];
       if (!item.active) continue;
       if (item.size <= item.minimum) {
         item.active = false;
@@ -106,11 +106,11 @@ void RaiseToMinimums(ItemTableT& table) {
   }
 }
 
-void CutToMaximums(ItemTableT& table) {
+void CutToMaximums(ItemTable& table) {
   std::int64_t excess = 0;
   std::size_t active = table.count;
   for (std::size_t i = 0; i < table.count; ++i) {
-    ItemT& item = table.items[i];
+    Item& item = table.items[i];
     item.active = true;
     if (item.maximum != kNoLimit && item.size >= item.maximum) {
       excess += item.size - item.maximum;
@@ -121,7 +121,7 @@ void CutToMaximums(ItemTableT& table) {
   }
   while (excess > 0 && active > 0) {
     for (std::size_t i = 0; i < table.count && excess > 0; ++i) {
-      ItemT& item = table.items[i];
+      Item& item = table.items[i];
       if (!item.active) continue;
       if (item.maximum != kNoLimit && item.size >= item.maximum) {
         item.active = false;
@@ -134,7 +134,7 @@ void CutToMaximums(ItemTableT& table) {
   }
 }
 
-std::string Distribute(ItemTableT& table, std::int32_t total) {
+std::string Distribute(ItemTable& table, std::int32_t total) {
   if (table.count == 0) return "";
   ShareOut(table, total);
   if (table.anyMinimum) RaiseToMinimums(table);
@@ -161,10 +161,10 @@ RangeError::RangeError() : std::out_of_range("Range check error") {}
 
 std::string DistributeSizes(std::int32_t total, std::string_view specs) {
   if (specs.empty()) return "";
-  ItemTableT table;
+  ItemTable table;
   table.count = CheckedItemCount(std::count(specs.begin(), specs.end(), ',') + 1);
   for (std::size_t i = 0; i < table.count; ++i) {
-    const ItemT item = ParseItem(NextPiece(specs, ','));
+    const Item item = ParseItem(NextPiece(specs, ','));
     table.anyMinimum = table.anyMinimum || item.minimum != kNoLimit;
     table.anyMaximum = table.anyMaximum || item.maximum != kNoLimit;
     table.items[i] = item;
@@ -174,7 +174,7 @@ std::string DistributeSizes(std::int32_t total, std::string_view specs) {
 
 std::string DistributeEqually(std::int32_t total, std::int32_t n) {
   if (n <= 0) return "";
-  ItemTableT table;
+  ItemTable table;
   table.count = CheckedItemCount(n);
   for (std::size_t i = 0; i < table.count; ++i) {
     table.items[i] = kUnlimitedItem;

@@ -43,32 +43,32 @@ class DataTextT {
   void Clear();
 
  private:
-  struct TextEntryT {
+  struct TextEntry {
     std::int32_t fieldId;
     std::string text;
   };
-  struct NumberEntryT {
+  struct NumberEntry {
     std::int32_t fieldId;
     std::int64_t intValue = 0;
     double realValue = 0;
   };
   // Texts beyond the inline ones and all numbers: rare, so kept out of the record.
-  struct MoreCellsT {
-    std::vector<TextEntryT> texts;
-    std::vector<NumberEntryT> numbers;
+  struct MoreCells {
+    std::vector<TextEntry> texts;
+    std::vector<NumberEntry> numbers;
   };
   static constexpr std::size_t kInlineTexts = 3;
 
   [[nodiscard]] const std::string* FindMoreText(std::int32_t fieldId) const;
-  [[nodiscard]] const NumberEntryT* FindNumber(std::int32_t fieldId) const;
-  NumberEntryT& Number(std::int32_t fieldId);
-  MoreCellsT& More();
+  [[nodiscard]] const NumberEntry* FindNumber(std::int32_t fieldId) const;
+  NumberEntry& Number(std::int32_t fieldId);
+  MoreCells& More();
 
   std::uint8_t inlineCount_ = 0;
   std::array<std::uint8_t, kInlineTexts> inlineIds_{};
   std::int32_t length_ = 0;
   std::array<std::string, kInlineTexts> inlineTexts_;
-  std::unique_ptr<MoreCellsT> more_;
+  std::unique_ptr<MoreCells> more_;
 };
 
 // Two cache lines, aligned, so that what a sort reads first shares the first line.
@@ -120,8 +120,8 @@ struct ArrayOfFiles {
 
   // Catalogue and sort.
   std::array<FieldDescT, kFieldCount> fields;
-  BusyControlT* busyControl = nullptr;  // disabled while sorting; null for none
-  std::unique_ptr<ProgressGaugeT> gauge;
+  BusyControl* busyControl = nullptr;  // disabled while sorting; null for none
+  std::unique_ptr<ProgressGauge> gauge;
   bool naturalCompare = false;
   std::string sortOrder = "alphabetical";
   std::array<SortKeyT, kSortKeySlots + 1> sortKeys;  // slots 1..50

@@ -9,13 +9,13 @@
 namespace plevorin {
 
 // A date-time: days since 1899-12-30, the time of day as the fraction.
-struct DateValueT {
+struct DateValue {
   double days = 0;
 };
 
 // Alternatives the table does not store: empty, floating point, boolean.
-struct EmptyValueT {};
+struct EmptyValue {};
 
-using CellValueT = std::variant<EmptyValueT, std::int64_t, DateValueT, std::string, double, bool>;
+using CellValue = std::variant<EmptyValue, std::int64_t, DateValue, std::string, double, bool>;
 
 }  // namespace plevorin

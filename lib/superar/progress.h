@@ -8,9 +8,9 @@
 namespace plevorin {
 
 // A progress controller. The default one does nothing.
-class ProgressGaugeT {
+class ProgressGauge {
  public:
-  virtual ~ProgressGaugeT() = default;
+  virtual ~ProgressGauge() = default;
   virtual void GaugeInit(std::int64_t firstDelayMs) { (void)firstDelayMs; }
   virtual void SetEveryNth(std::int32_t everyNth) { (void)everyNth; }
   virtual void SetRefreshPeriod(std::int64_t periodMs) { (void)periodMs; }
@@ -22,9 +22,9 @@ class ProgressGaugeT {
 };
 
 // A control whose enabled state can be read and set.
-class BusyControlT {
+class BusyControl {
  public:
-  virtual ~BusyControlT() = default;
+  virtual ~BusyControl() = default;
   [[nodiscard]] virtual bool Enabled() const = 0;
   virtual void SetEnabled(bool enabled) = 0;
 };

@@ -40,9 +40,9 @@ struct StoreValue {
   DataRecT& record;
   std::int32_t fieldId;
   void operator()(std::int64_t value) const { record.texts.SetIntValue(fieldId, value); }
-  void operator()(DateValueT value) const { record.texts.SetRealValue(fieldId, value.days); }
+  void operator()(DateValue value) const { record.texts.SetRealValue(fieldId, value.days); }
   void operator()(std::string& value) const { record.texts.SetText(fieldId, std::move(value)); }
-  void operator()(const EmptyValueT&) const {}
+  void operator()(const EmptyValue&) const {}
   void operator()(double) const {}
   void operator()(bool) const {}
 };
@@ -51,39 +51,39 @@ struct StoreValue {
 
 const std::string* DataTextT::FindMoreText(std::int32_t fieldId) const {
   if (!more_) return nullptr;
-  for (const TextEntryT& entry : more_->texts) {
+  for (const TextEntry& entry : more_->texts) {
     if (entry.fieldId == fieldId) return &entry.text;
   }
   return nullptr;
 }
 
-const DataTextT::NumberEntryT* DataTextT::FindNumber(std::int32_t fieldId) const {
+const DataTextT::NumberEntry* DataTextT::FindNumber(std::int32_t fieldId) const {
   if (!more_) return nullptr;
-  for (const NumberEntryT& entry : more_->numbers) {
+  for (const NumberEntry& entry : more_->numbers) {
     if (entry.fieldId == fieldId) return &entry;
   }
   return nullptr;
 }
 
-DataTextT::MoreCellsT& DataTextT::More() {
-  if (!more_) more_ = std::make_unique<MoreCellsT>();
+DataTextT::MoreCells& DataTextT::More() {
+  if (!more_) more_ = std::make_unique<MoreCells>();
   return *more_;
 }
 
-DataTextT::NumberEntryT& DataTextT::Number(std::int32_t fieldId) {
-  for (NumberEntryT& entry : More().numbers) {
+DataTextT::NumberEntry& DataTextT::Number(std::int32_t fieldId) {
+  for (NumberEntry& entry : More().numbers) {
     if (entry.fieldId == fieldId) return entry;
   }
-  return more_->numbers.emplace_back(NumberEntryT{fieldId});
+  return more_->numbers.emplace_back(NumberEntry{fieldId});
 }
 
 std::int64_t DataTextT::IntValue(std::int32_t fieldId) const {
-  const NumberEntryT* number = FindNumber(fieldId);
+  const NumberEntry* number = FindNumber(fieldId);
   return number == nullptr ? 0 : number->intValue;
 }
 
 double DataTextT::RealValue(std::int32_t fieldId) const {
-  const NumberEntryT* number = FindNumber(fieldId);
+  const NumberEntry* number = FindNumber(fieldId);
   return number == nullptr ? 0 : number->realValue;
 }
 
@@ -99,13 +99,13 @@ void DataTextT::SetText(std::int32_t fieldId, std::string text) {
     inlineTexts_[inlineCount_++] = std::move(text);
     return;
   }
-  for (TextEntryT& entry : More().texts) {
+  for (TextEntry& entry : More().texts) {
     if (entry.fieldId == fieldId) {
       entry.text = std::move(text);
       return;
     }
   }
-  more_->texts.push_back(TextEntryT{fieldId, std::move(text)});
+  more_->texts.push_back(TextEntry{fieldId, std::move(text)});
 }
 
 void DataTextT::SetIntValue(std::int32_t fieldId, std::int64_t value) {
@@ -134,7 +134,7 @@ const FileInfoT& InfoOf(const DataRecT& record) {
   return record.info ? *record.info : EmptyFileInfo();
 }
 
-ArrayOfFiles::ArrayOfFiles() : gauge(std::make_unique<ProgressGaugeT>()) {}
+ArrayOfFiles::ArrayOfFiles() : gauge(std::make_unique<ProgressGauge>()) {}
 ArrayOfFiles::~ArrayOfFiles() = default;
 
 void ClearTable(ArrayOfFiles& table) {
@@ -180,7 +180,7 @@ void AppendRecordText(ArrayOfFiles& table, std::string_view text, std::int32_t f
   table.records[static_cast<std::size_t>(table.count)].origin = 3;
 }
 
-void SetCell(ArrayOfFiles& table, std::int32_t recordNo, std::int32_t fieldId, CellValueT value) {
+void SetCell(ArrayOfFiles& table, std::int32_t recordNo, std::int32_t fieldId, CellValue value) {
   const std::int32_t resolved = ResolveForWriting(table, recordNo);
   if (resolved == 0 || fieldId < 0) return;
   DataRecT& record = table.records[static_cast<std::size_t>(resolved)];

@@ -26,7 +26,7 @@ void AppendRecordText(ArrayOfFiles& table, std::string_view text, std::int32_t f
 // Stores an integer, date or text value; other alternatives are dropped, but the record's cell
 // array still grows. A record number beyond count grows the table to it; record 0 of an empty
 // table, a negative record number or a negative field id change nothing.
-void SetCell(ArrayOfFiles& table, std::int32_t recordNo, std::int32_t fieldId, CellValueT value);
+void SetCell(ArrayOfFiles& table, std::int32_t recordNo, std::int32_t fieldId, CellValue value);
 // SetCell on the last record with a text value; a negative field id is taken as 0.
 void SetCellText(ArrayOfFiles& table, std::int32_t fieldId, std::string_view text);
 

@@ -25,7 +25,7 @@ class UpperFoldedBytes {
       ++at_;
       return upper_[byte];
     }
-    const Utf8CharT ch = DecodeUtf8(text_, at_);
+    const Utf8Char ch = DecodeUtf8(text_, at_);
     held_ = ch.length;
     if (ch.valid) {
       EncodeUtf8(UpperCodePoint(ch.codePoint), folded_);
@@ -39,7 +39,7 @@ class UpperFoldedBytes {
 
  private:
   std::string_view text_;
-  const CaseTableT& upper_;
+  const CaseTable& upper_;
   std::size_t at_ = 0;
   char folded_[4] = {};
   int held_ = 0;
@@ -96,7 +96,7 @@ std::size_t CommonPrefix(std::string_view a, std::string_view b) {
 // CompareFolded with a fast path: the equal prefix is skipped, then ASCII compares through the
 // table until a multi-byte character, from whose start the folding stream takes over.
 int CompareFoldedFast(std::string_view a, std::string_view b) {
-  const CaseTableT& upper = UpperTable();
+  const CaseTable& upper = UpperTable();
   const std::size_t common = std::min(a.size(), b.size());
   for (std::size_t at = CommonPrefix(a, b); at < common; ++at) {
     const auto x = static_cast<unsigned char>(a[at]);
@@ -155,7 +155,7 @@ int CompareTexts(std::string_view a, std::string_view b, bool natural, bool case
 // stepped over, and a piece that ends (at a digit or the end of its text) while the other goes on
 // is the smaller. A non-ASCII character hands the two whole pieces to the text comparison.
 int CompareNatural(std::string_view a, std::string_view b, bool cased) {
-  const CaseTableT& upper = UpperTable();
+  const CaseTable& upper = UpperTable();
   // Both texts agree up to the first difference; the walk starts at the run that holds it,
   // because a digit run compares as a whole and a piece may fall back to whole-piece comparison.
   const std::size_t common = CommonPrefix(a, b);

@@ -72,7 +72,7 @@ std::string LetterText(char letter, const DateInfoT& info, double value) {
   }
 }
 
-struct TextCursorT {
+struct TextCursor {
   bool ready = false;
   std::string text;
   std::size_t used = 0;
@@ -85,7 +85,7 @@ std::string FormatDateLetters(std::string_view pattern, std::string_view fill, d
   FillDateInfo(info, value);
   std::array<std::int32_t, 256> counts{};
   for (char c : pattern) ++counts[static_cast<unsigned char>(c)];
-  std::array<TextCursorT, kTextLetters.size()> cursors;
+  std::array<TextCursor, kTextLetters.size()> cursors;
 
   std::string out;
   for (std::size_t index = 0; index < pattern.size();) {
@@ -101,7 +101,7 @@ std::string FormatDateLetters(std::string_view pattern, std::string_view fill, d
       out += c;
       continue;
     }
-    TextCursorT& cursor = cursors[textLetter];
+    TextCursor& cursor = cursors[textLetter];
     if (!cursor.ready) {
       cursor.text = LetterText(c, info, value);
       cursor.ready = true;

@@ -9,7 +9,7 @@
 namespace plevorin {
 namespace {
 
-std::int32_t DosStamp(const DateTimeFieldsT& fields) {
+std::int32_t DosStamp(const DateTimeFields& fields) {
   if (fields.year < 1980 || fields.year > 2107) return 0;
   const auto stamp = static_cast<std::uint32_t>(fields.year - 1980) << 25 |
                      static_cast<std::uint32_t>(fields.month) << 21 |

@@ -36,7 +36,7 @@ double EncodeTime(std::int32_t hour, std::int32_t minute, std::int32_t second,
   return static_cast<double>(ms) / kMsPerDay;
 }
 
-std::optional<DateTimeFieldsT> DecodeDateTime(double value) {
+std::optional<DateTimeFields> DecodeDateTime(double value) {
   if (!std::isfinite(value)) return std::nullopt;
   const double wholeDays = std::trunc(value);
   if (wholeDays < kFirstDay || wholeDays > kLastDay) return std::nullopt;
@@ -50,7 +50,7 @@ std::optional<DateTimeFieldsT> DecodeDateTime(double value) {
   }
   if (dayNumber > kLastDay) return std::nullopt;
   const year_month_day date{kEpoch + days{dayNumber}};
-  DateTimeFieldsT fields;
+  DateTimeFields fields;
   fields.dayNumber = dayNumber;
   fields.year = static_cast<std::int32_t>(date.year());
   fields.month = static_cast<std::int32_t>(static_cast<unsigned>(date.month()));

@@ -8,7 +8,7 @@
 namespace plevorin {
 
 // The fields of a date-time value, decoded to whole milliseconds.
-struct DateTimeFieldsT {
+struct DateTimeFields {
   std::int32_t dayNumber = 0;  // days from 30 December 1899, after rounding to milliseconds
   std::int32_t year = 0;
   std::int32_t month = 0;
@@ -33,7 +33,7 @@ struct DateTimeFieldsT {
 // rounds up to midnight belongs to the next day), so a value built from whole milliseconds
 // decodes to exactly those milliseconds. A negative value counts its integer part toward the
 // past and its fraction as the time of that day: -1.25 is 29 December 1899, 06:00.
-[[nodiscard]] std::optional<DateTimeFieldsT> DecodeDateTime(double value);
+[[nodiscard]] std::optional<DateTimeFields> DecodeDateTime(double value);
 
 // The local date and time now.
 [[nodiscard]] double NowDateTime();

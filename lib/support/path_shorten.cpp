@@ -13,7 +13,7 @@ namespace {
 std::size_t CharStart(std::string_view text, std::size_t index) {
   for (std::size_t back = 1; back <= 3 && back <= index && index < text.size(); ++back) {
     const std::size_t start = index - back;
-    const Utf8CharT c = DecodeUtf8(text, start);
+    const Utf8Char c = DecodeUtf8(text, start);
     if (c.valid && start + static_cast<std::size_t>(c.length) > index) return start;
   }
   return index;

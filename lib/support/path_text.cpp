@@ -53,7 +53,7 @@ std::string StripTrailingSeparators(std::string_view path) {
   return std::string(path.substr(0, std::max(trimmed.size(), rootLength)));
 }
 
-PathPartsT SplitPath(std::string_view path) {
+PathParts SplitPath(std::string_view path) {
   const std::string stripped = StripTrailingSeparators(path);
   std::string lastSeparator;
   std::int32_t nameStart = LastPosOfSet(kSeparators, stripped, lastSeparator);

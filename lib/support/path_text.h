@@ -9,10 +9,10 @@
 
 namespace plevorin {
 
-struct PathPartsT {
+struct PathParts {
   std::string folder;  // with its trailing separator, or the whole root
   std::string name;
-  bool operator==(const PathPartsT&) const = default;
+  bool operator==(const PathParts&) const = default;
 };
 
 // True for a drive path ("c:\", "c:/"), or a path that begins with two backslashes or two
@@ -31,7 +31,7 @@ struct PathPartsT {
 
 // Trailing separators are ignored: "c:\dir\" splits into "c:\" and "dir". A name never holds a
 // separator; the folder of a path with no separator is empty.
-[[nodiscard]] PathPartsT SplitPath(std::string_view path);
+[[nodiscard]] PathParts SplitPath(std::string_view path);
 [[nodiscard]] std::string PathName(std::string_view path);
 // The last component, trailing separators ignored; as PathName, since a name never holds a
 // separator (so it is never a lone one).

@@ -21,7 +21,7 @@ std::size_t LastCharStart(std::string_view text) {
   for (std::size_t length = 2; length <= 4 && length <= size; ++length) {
     const std::size_t start = size - length;
     if ((static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) continue;
-    const Utf8CharT ch = DecodeUtf8(text, start);
+    const Utf8Char ch = DecodeUtf8(text, start);
     return ch.valid && static_cast<std::size_t>(ch.length) == length ? start : size - 1;
   }
   return size - 1;
@@ -100,7 +100,7 @@ std::string StripEnclosure(std::string_view text, std::string_view prefix,
 
 std::string GroupLetter(std::string_view text, std::string_view digitMark) {
   if (text.empty()) return "-";
-  const Utf8CharT first = DecodeUtf8(text, 0);
+  const Utf8Char first = DecodeUtf8(text, 0);
   if (first.valid && first.length > 1) {
     if (!IsLetterCodePoint(first.codePoint)) return "!";
     char buffer[4];

@@ -29,11 +29,11 @@ std::size_t ConvertCharAt(std::string& out, std::size_t index, CaseOp op) {
   const auto byte = static_cast<unsigned char>(out[index]);
   if (byte < 0x80) {
     const bool upperAlready = UpperTable()[byte] == byte;
-    const CaseTableT& table = PickUpper(op, upperAlready) ? UpperTable() : LowerTable();
+    const CaseTable& table = PickUpper(op, upperAlready) ? UpperTable() : LowerTable();
     out[index] = static_cast<char>(table[byte]);
     return 1;
   }
-  const Utf8CharT ch = DecodeUtf8(out, index);
+  const Utf8Char ch = DecodeUtf8(out, index);
   if (!ch.valid) return 1;
   const bool upperAlready = UpperCodePoint(ch.codePoint) == ch.codePoint;
   const char32_t mapped = PickUpper(op, upperAlready) ? UpperCodePoint(ch.codePoint)
@@ -46,8 +46,8 @@ std::string ConvertText(std::string_view text, CaseOp op) {
   std::string out(text);
   // ASCII bytes, the usual case, go through the tables fetched once; ConvertCharAt does the
   // same for each of them.
-  const CaseTableT& upper = UpperTable();
-  const CaseTableT& lower = LowerTable();
+  const CaseTable& upper = UpperTable();
+  const CaseTable& lower = LowerTable();
   for (std::size_t i = 0; i < out.size();) {
     const auto byte = static_cast<unsigned char>(out[i]);
     if (byte >= 0x80) {

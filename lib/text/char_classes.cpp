@@ -5,10 +5,10 @@
 namespace plevorin {
 namespace {
 
-struct CharClassesT {
+struct CharClasses {
   CharSet upperLetters, lowerLetters, letters, digits, nonLetters, separators, wordSeparators,
       fileNameChars, vowels, consonants;
-  CaseTableT upperTable{}, lowerTable{};
+  CaseTable upperTable{}, lowerTable{};
   std::string upperLettersText, lettersText, lowerLettersText, invalidFileNameText;
 };
 
@@ -20,8 +20,8 @@ std::string MembersText(const CharSet& set) {
   return text;
 }
 
-CharClassesT BuildCharClasses() {
-  CharClassesT cc;
+CharClasses BuildCharClasses() {
+  CharClasses cc;
   for (unsigned c = 0; c < 256; ++c) {
     cc.upperTable[c] = static_cast<unsigned char>(c);
     cc.lowerTable[c] = static_cast<unsigned char>(c);
@@ -55,8 +55,8 @@ CharClassesT BuildCharClasses() {
   return cc;
 }
 
-const CharClassesT& Classes() {
-  static const CharClassesT classes = [] {
+const CharClasses& Classes() {
+  static const CharClasses classes = [] {
     InitUtf8CaseMaps();
     return BuildCharClasses();
   }();
@@ -77,8 +77,8 @@ const CharSet& WordSeparators() { return Classes().wordSeparators; }
 const CharSet& FileNameChars() { return Classes().fileNameChars; }
 const CharSet& Vowels() { return Classes().vowels; }
 const CharSet& Consonants() { return Classes().consonants; }
-const CaseTableT& UpperTable() { return Classes().upperTable; }
-const CaseTableT& LowerTable() { return Classes().lowerTable; }
+const CaseTable& UpperTable() { return Classes().upperTable; }
+const CaseTable& LowerTable() { return Classes().lowerTable; }
 const std::string& UpperLettersText() { return Classes().upperLettersText; }
 const std::string& LettersText() { return Classes().lettersText; }
 const std::string& LowerLettersText() { return Classes().lowerLettersText; }

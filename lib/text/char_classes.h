@@ -13,7 +13,7 @@
 
 namespace plevorin {
 
-using CaseTableT = std::array<unsigned char, 256>;
+using CaseTable = std::array<unsigned char, 256>;
 
 // Builds the classes and the UTF-8 case maps. Safe to call any number of times from any
 // thread; every accessor below calls it too, so no caller depends on static-initialisation order.
@@ -32,8 +32,8 @@ void InitCharClasses();
 [[nodiscard]] const CharSet& Vowels();
 [[nodiscard]] const CharSet& Consonants();
 
-[[nodiscard]] const CaseTableT& UpperTable();
-[[nodiscard]] const CaseTableT& LowerTable();
+[[nodiscard]] const CaseTable& UpperTable();
+[[nodiscard]] const CaseTable& LowerTable();
 
 // The members of UpperLetters, Letters and LowerLetters in ascending byte order.
 [[nodiscard]] const std::string& UpperLettersText();

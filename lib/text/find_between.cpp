@@ -10,24 +10,24 @@
 namespace plevorin {
 namespace {
 
-constexpr std::size_t npos = NeedleT::npos;
+constexpr std::size_t npos = Needle::npos;
 
-struct SpanT {
+struct Span {
   std::size_t start = 0;  // offset of the start tag
   std::size_t end = 0;    // offset just past the end tag
 };
 
-std::optional<SpanT> SimplePairing(std::string_view text, const NeedleT& start,
-                                   const NeedleT& end) {
+std::optional<Span> SimplePairing(std::string_view text, const Needle& start,
+                                   const Needle& end) {
   const std::size_t s = start.FindIn(text);
   if (s == npos) return std::nullopt;
   const std::size_t e = end.FindIn(text, s + start.size());
   if (e == npos) return std::nullopt;
-  return SpanT{s, e + end.size()};
+  return Span{s, e + end.size()};
 }
 
-std::optional<SpanT> NestedPairing(std::string_view text, const NeedleT& start,
-                                   const NeedleT& end) {
+std::optional<Span> NestedPairing(std::string_view text, const Needle& start,
+                                   const Needle& end) {
   const std::size_t s = start.FindIn(text);
   if (s == npos) return std::nullopt;
   int depth = 1;
@@ -50,23 +50,23 @@ std::optional<SpanT> NestedPairing(std::string_view text, const NeedleT& start,
     if (nextEnd < scan) nextEnd = end.FindIn(text, scan);
   }
   if (lastEnd == npos) return std::nullopt;
-  return SpanT{s, lastEnd + end.size()};
+  return Span{s, lastEnd + end.size()};
 }
 
-std::optional<SpanT> WidestPairing(std::string_view text, const NeedleT& start,
+std::optional<Span> WidestPairing(std::string_view text, const Needle& start,
                                    std::string_view endTag) {
   const std::size_t s = start.FindIn(text);
   if (s == npos) return std::nullopt;
   const std::size_t after = s + start.size();
-  const NeedleT end(endTag, endTag.size() == 1);
+  const Needle end(endTag, endTag.size() == 1);
   const std::size_t e = end.FindLastIn(text.substr(after));
   if (e == npos) return std::nullopt;
-  return SpanT{s, after + e + end.size()};
+  return Span{s, after + e + end.size()};
 }
 
 // Offset of the last start tag that lies wholly in text[from, limit), counting occurrences
 // without overlap; npos when none.
-std::size_t LastStartBefore(std::string_view text, const NeedleT& start, std::size_t from,
+std::size_t LastStartBefore(std::string_view text, const Needle& start, std::size_t from,
                             std::size_t limit) {
   const std::string_view prefix = text.substr(0, limit);
   std::size_t last = npos;
@@ -77,8 +77,8 @@ std::size_t LastStartBefore(std::string_view text, const NeedleT& start, std::si
   return last;
 }
 
-std::optional<SpanT> InnermostPairing(std::string_view text, const NeedleT& start,
-                                      const NeedleT& end, bool tagsHoldSpace) {
+std::optional<Span> InnermostPairing(std::string_view text, const Needle& start,
+                                      const Needle& end, bool tagsHoldSpace) {
   // An end tag without a start tag before it is blanked out together with everything before
   // it, and the search starts again. Tags without spaces cannot match inside the blanked part,
   // so searching from its end is the same; tags with spaces need the blanked copy itself.
@@ -93,7 +93,7 @@ std::optional<SpanT> InnermostPairing(std::string_view text, const NeedleT& star
     const std::size_t e = end.FindIn(searched, tagsHoldSpace ? 0 : from);
     if (e == npos) return std::nullopt;
     const std::size_t s = LastStartBefore(searched, start, tagsHoldSpace ? 0 : from, e);
-    if (s != npos) return SpanT{s, e + end.size()};
+    if (s != npos) return Span{s, e + end.size()};
     from = e + end.size();
     if (tagsHoldSpace) {
       blanked.replace(0, from, from, ' ');
@@ -110,12 +110,12 @@ bool FindBetween(std::string_view startTag, std::string_view endTag, std::string
   length = 0;
   if (endTag == kSameAsStart) endTag = startTag;
   const bool exactCase = (mode & between::kExactCase) != 0;
-  const NeedleT start(startTag, exactCase);
-  const NeedleT end(endTag, exactCase);
+  const Needle start(startTag, exactCase);
+  const Needle end(endTag, exactCase);
 
   const bool innermost = (mode & between::kInnermost) != 0;
   const bool widest = (mode & between::kWidest) != 0;
-  std::optional<SpanT> span;
+  std::optional<Span> span;
   // Folding keeps the length of a text, so tags of different lengths never fold alike.
   if ((mode & between::kSimple) != 0 ||
       (innermost && (widest || (startTag.size() == endTag.size() &&

@@ -8,7 +8,7 @@
 
 namespace plevorin {
 
-NeedleT::NeedleT(std::string_view sub, bool caseSensitive) {
+Needle::Needle(std::string_view sub, bool caseSensitive) {
   if (caseSensitive || !HasLetter(sub)) {
     sub_ = sub;
     return;
@@ -32,16 +32,16 @@ NeedleT::NeedleT(std::string_view sub, bool caseSensitive) {
   mode_ = IsContinuationByte(static_cast<char>(first_)) ? Mode::FoldWholeText : Mode::Folded;
 }
 
-bool NeedleT::IsCandidate(unsigned char byte) const {
+bool Needle::IsCandidate(unsigned char byte) const {
   if (first_ < 0x80) return byte == first_ || byte == firstUpper_;
   // Case pairs of a multi-byte character may differ in their first byte, never in length.
   return byte >= 0xC0;
 }
 
-bool NeedleT::AsciiTailMatches(const char* at) const {
+bool Needle::AsciiTailMatches(const char* at) const {
   // A byte from 0x80 on belongs to a character whose folded form has no ASCII byte, so it never
   // matches here; every other byte folds through the table.
-  const CaseTableT& lower = *lowerTable_;
+  const CaseTable& lower = *lowerTable_;
   const char* const sub = sub_.data();
   const std::size_t m = sub_.size();
   for (std::size_t j = 1; j < m; ++j) {
@@ -51,7 +51,7 @@ bool NeedleT::AsciiTailMatches(const char* at) const {
   return true;
 }
 
-bool NeedleT::FoldedMatchAt(std::string_view text, std::size_t offset) const {
+bool Needle::FoldedMatchAt(std::string_view text, std::size_t offset) const {
   const std::size_t m = sub_.size();
   if (offset > text.size() || text.size() - offset < m) return false;
   if (asciiOnly_) {
@@ -69,7 +69,7 @@ bool NeedleT::FoldedMatchAt(std::string_view text, std::size_t offset) const {
       ++j;
       continue;
     }
-    const Utf8CharT ch = DecodeUtf8(text, i);
+    const Utf8Char ch = DecodeUtf8(text, i);
     char lowered[4];
     const char* bytes = text.data() + i;
     if (ch.valid) {
@@ -91,38 +91,38 @@ namespace {
 
 // The first offset from `from` on, up to `lastStart`, that holds `first` or `firstUpper` and
 // where `matches` holds; npos when none. memchr finds the candidates.
-template <typename MatchT>
+template <typename Match>
 std::size_t FindFromFirstByte(std::string_view text, std::size_t from, std::size_t lastStart,
-                              unsigned char first, unsigned char firstUpper, MatchT matches) {
+                              unsigned char first, unsigned char firstUpper, Match matches) {
   const char* const data = text.data();
   const auto next = [&](unsigned char byte, std::size_t at) -> std::size_t {
-    if (at > lastStart) return NeedleT::npos;
+    if (at > lastStart) return Needle::npos;
     const void* hit = std::memchr(data + at, byte, lastStart - at + 1);
-    return hit == nullptr ? NeedleT::npos
+    return hit == nullptr ? Needle::npos
                           : static_cast<std::size_t>(static_cast<const char*>(hit) - data);
   };
   if (first == firstUpper) {
-    for (std::size_t at = next(first, from); at != NeedleT::npos; at = next(first, at + 1)) {
+    for (std::size_t at = next(first, from); at != Needle::npos; at = next(first, at + 1)) {
       if (matches(at)) return at;
     }
-    return NeedleT::npos;
+    return Needle::npos;
   }
   // Two candidate bytes: keep the next hit of each and advance only the one consumed, so every
   // byte is looked at a bounded number of times.
   std::size_t nextLower = next(first, from);
   std::size_t nextUpper = next(firstUpper, from);
-  while (nextLower != NeedleT::npos || nextUpper != NeedleT::npos) {
+  while (nextLower != Needle::npos || nextUpper != Needle::npos) {
     const std::size_t at = std::min(nextLower, nextUpper);
     if (matches(at)) return at;
     if (at == nextLower) nextLower = next(first, at + 1);
     if (at == nextUpper) nextUpper = next(firstUpper, at + 1);
   }
-  return NeedleT::npos;
+  return Needle::npos;
 }
 
 }  // namespace
 
-std::size_t NeedleT::FindFolded(std::string_view text, std::size_t from) const {
+std::size_t Needle::FindFolded(std::string_view text, std::size_t from) const {
   const std::size_t m = sub_.size();
   if (text.size() < m) return npos;
   const std::size_t lastStart = text.size() - m;
@@ -136,7 +136,7 @@ std::size_t NeedleT::FindFolded(std::string_view text, std::size_t from) const {
   return npos;
 }
 
-std::size_t NeedleT::FindIn(std::string_view text, std::size_t from) const {
+std::size_t Needle::FindIn(std::string_view text, std::size_t from) const {
   if (sub_.empty() || from > text.size()) return npos;
   switch (mode_) {
     case Mode::Exact:
@@ -158,7 +158,7 @@ std::size_t NeedleT::FindIn(std::string_view text, std::size_t from) const {
   return npos;
 }
 
-std::size_t NeedleT::FindLastIn(std::string_view text) const {
+std::size_t Needle::FindLastIn(std::string_view text) const {
   if (sub_.empty() || text.size() < sub_.size()) return npos;
   switch (mode_) {
     case Mode::Exact:
@@ -176,7 +176,7 @@ std::size_t NeedleT::FindLastIn(std::string_view text) const {
   return npos;
 }
 
-bool NeedleT::MatchesAt(std::string_view text, std::size_t offset) const {
+bool Needle::MatchesAt(std::string_view text, std::size_t offset) const {
   if (sub_.empty() || offset > text.size() || text.size() - offset < sub_.size()) return false;
   switch (mode_) {
     case Mode::Exact:

@@ -12,12 +12,12 @@
 
 namespace plevorin {
 
-class NeedleT {
+class Needle {
  public:
   static constexpr std::size_t npos = std::string_view::npos;
 
   // Case is ignored unless `caseSensitive`, and only when `sub` holds a letter.
-  NeedleT(std::string_view sub, bool caseSensitive);
+  Needle(std::string_view sub, bool caseSensitive);
 
   [[nodiscard]] std::size_t size() const { return sub_.size(); }
 
@@ -39,7 +39,7 @@ class NeedleT {
 
   std::string sub_;  // folded when case is ignored
   Mode mode_ = Mode::Exact;
-  const CaseTableT* lowerTable_ = nullptr;
+  const CaseTable* lowerTable_ = nullptr;
   unsigned char first_ = 0;       // first byte of sub_
   unsigned char firstUpper_ = 0;  // its upper-case form when it is an ASCII letter
   bool asciiOnly_ = false;        // sub_ holds no byte from 0x80 on

@@ -30,7 +30,7 @@ std::string MaskQuoted(std::string_view text, std::string_view quoteOpen,
 }
 
 void Record(PosInfoT& info, std::size_t offset, std::size_t length) {
-  const PositionT match{static_cast<std::int32_t>(offset + 1), static_cast<std::int32_t>(length)};
+  const Position match{static_cast<std::int32_t>(offset + 1), static_cast<std::int32_t>(length)};
   if (info.positions.empty()) info.positions.push_back(match);
   info.positions.push_back(match);
   info.positions[0] = match;
@@ -41,9 +41,9 @@ void Record(PosInfoT& info, std::size_t offset, std::size_t length) {
 
 // The first match at or after `start` that passes the whole-word tests; the tests look only
 // inside the rest of the text that begins at `start`.
-std::size_t FindInRest(const PosInfoT& info, const NeedleT& needle, std::string_view text,
+std::size_t FindInRest(const PosInfoT& info, const Needle& needle, std::string_view text,
                        std::size_t start) {
-  for (std::size_t at = needle.FindIn(text, start); at != NeedleT::npos;
+  for (std::size_t at = needle.FindIn(text, start); at != Needle::npos;
        at = needle.FindIn(text, at + 1)) {
     const std::size_t end = at + needle.size();
     const bool startOk =
@@ -52,21 +52,21 @@ std::size_t FindInRest(const PosInfoT& info, const NeedleT& needle, std::string_
         !info.wholeWordEnd || end == text.size() || info.separators.Contains(text[end]);
     if (startOk && endOk) return at;
   }
-  return NeedleT::npos;
+  return Needle::npos;
 }
 
-void Collect(PosInfoT& info, const NeedleT& needle, std::string_view text, std::int32_t limit) {
+void Collect(PosInfoT& info, const Needle& needle, std::string_view text, std::int32_t limit) {
   info.positions.clear();
   info.count = 0;
   if (info.lastMode && needle.size() == 1 && !info.wholeWordStart && !info.wholeWordEnd &&
       !info.skipQuoted) {
     const std::size_t at = needle.FindLastIn(text);
-    if (at != NeedleT::npos) Record(info, at, 1);
+    if (at != Needle::npos) Record(info, at, 1);
   } else {
     std::size_t start = 0;
     while (info.count < limit) {
       const std::size_t at = FindInRest(info, needle, text, start);
-      if (at == NeedleT::npos) break;
+      if (at == Needle::npos) break;
       Record(info, at, needle.size());
       start = at + (info.overlapping ? 1 : needle.size());
     }
@@ -82,7 +82,7 @@ std::int32_t PositionAt(const PosInfoT& info, std::int32_t index) {
                                            : 0;
 }
 
-std::int32_t FindAnchoredAtStart(PosInfoT& info, const NeedleT& needle, std::string_view text) {
+std::int32_t FindAnchoredAtStart(PosInfoT& info, const Needle& needle, std::string_view text) {
   // Only a match at position 1 can pass, and it is the first match whenever it exists.
   info.positions.clear();
   info.count = 0;
@@ -114,7 +114,7 @@ std::int32_t PosInfoFind(PosInfoT& info, std::string_view sub, std::string_view 
     return found;
   }
   info.lastMode = false;
-  const NeedleT needle(sub, info.caseSensitive);
+  const Needle needle(sub, info.caseSensitive);
   std::string masked;
   if (info.skipQuoted && !info.quoteOpen.empty()) {
     const std::string_view quoteClose = info.quoteClose.empty() ? info.quoteOpen : info.quoteClose;

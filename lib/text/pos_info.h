@@ -14,15 +14,15 @@ namespace plevorin {
 // As an end tag or a closing quote: the same text as the start tag or opening quote.
 inline constexpr std::string_view kSameAsStart = "-q7-";
 
-struct PositionT {
+struct Position {
   std::int32_t position = 0;
   std::int32_t length = 0;
-  bool operator==(const PositionT&) const = default;
+  bool operator==(const Position&) const = default;
 };
 
 // After a search that collected n matches: n + 1 elements, 1..n the matches in text order and
 // element 0 a copy of the last one; empty when nothing was found.
-using PositionArT = std::vector<PositionT>;
+using PositionArT = std::vector<Position>;
 
 struct PosInfoT {
   bool caseSensitive = true;

@@ -13,11 +13,11 @@ constexpr std::int32_t kUnlimited = 999'999'999;
 
 // Overwrites the matches in place, first to last, skipping a match that starts inside the one
 // replaced before it. Returns how many were replaced.
-std::int32_t OverwriteMatches(std::string& text, std::span<const PositionT> matches,
+std::int32_t OverwriteMatches(std::string& text, std::span<const Position> matches,
                               std::string_view replacement, std::int32_t budget) {
   std::int32_t replaced = 0;
   std::size_t previousEnd = 0;
-  for (const PositionT& match : matches) {
+  for (const Position& match : matches) {
     const auto at = static_cast<std::size_t>(match.position - 1);
     if (at < previousEnd) continue;
     text.replace(at, replacement.size(), replacement);
@@ -31,11 +31,11 @@ std::int32_t OverwriteMatches(std::string& text, std::span<const PositionT> matc
 // one at a time from the last to the first: a splice that reaches into the replacement made at
 // a later match cuts into that replacement. Built front to back in one new text; `skip` counts
 // the bytes that such splices have already cut from what comes next.
-std::string SpliceMatches(std::string_view text, std::span<const PositionT> matches,
+std::string SpliceMatches(std::string_view text, std::span<const Position> matches,
                           std::string_view replacement) {
   std::string out;
   out.reserve(text.size() + matches.size() * replacement.size());
-  const auto offsetOf = [](const PositionT& match) {
+  const auto offsetOf = [](const Position& match) {
     return static_cast<std::size_t>(match.position - 1);
   };
   const auto appendSkipping = [&out](std::string_view piece, std::size_t& skip) {
@@ -99,7 +99,7 @@ std::string ReplaceRun(ReplaceT& replace, std::string_view search, std::string_v
     if (replace.count == 0) break;
     // Only the last matches that the budget allows are replaced, so that a run asked for the
     // last occurrence replaces the last one whatever the lengths.
-    std::span<const PositionT> matches(replace.positions.data() + 1,
+    std::span<const Position> matches(replace.positions.data() + 1,
                                        static_cast<std::size_t>(replace.count));
     if (matches.size() > static_cast<std::size_t>(replace.maxCount)) {
       matches = matches.last(static_cast<std::size_t>(replace.maxCount));

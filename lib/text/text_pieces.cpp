@@ -33,7 +33,7 @@ bool StartsWith(std::string_view affix, std::string_view text, bool caseSensitiv
   // An ASCII byte is a character of its own and folds through the table, so the first pair of
   // ASCII bytes that fold apart settles the answer. Texts with other bytes fold whole
   // characters: the text's characters are complete from its first byte on.
-  const CaseTableT& lower = LowerTable();
+  const CaseTable& lower = LowerTable();
   for (std::size_t j = 0; j < affix.size(); ++j) {
     const auto a = static_cast<unsigned char>(affix[j]);
     const auto t = static_cast<unsigned char>(text[j]);

@@ -15,7 +15,7 @@ constexpr char32_t kLastCasedCodePoint = 0x1FFFF;
 
 using CodePointPairs = std::vector<std::pair<char32_t, char32_t>>;
 
-struct CaseMapsT {
+struct Utf8CaseMaps {
   std::vector<char16_t> lowerBasic = std::vector<char16_t>(kPlaneSize);
   std::vector<char16_t> upperBasic = std::vector<char16_t>(kPlaneSize);
   CodePointPairs lowerSupplementary;
@@ -34,8 +34,8 @@ bool IsMappable(char32_t from, char32_t to) {
          Utf8Length(from) == Utf8Length(to);
 }
 
-CaseMapsT BuildCaseMaps() {
-  CaseMapsT maps;
+Utf8CaseMaps BuildCaseMaps() {
+  Utf8CaseMaps maps;
   for (char32_t cp = 0; cp < kPlaneSize; ++cp) {
     maps.lowerBasic[cp] = static_cast<char16_t>(cp);
     maps.upperBasic[cp] = static_cast<char16_t>(cp);
@@ -69,8 +69,8 @@ CaseMapsT BuildCaseMaps() {
   return maps;
 }
 
-const CaseMapsT& CaseMaps() {
-  static const CaseMapsT maps = BuildCaseMaps();
+const Utf8CaseMaps& CaseMaps() {
+  static const Utf8CaseMaps maps = BuildCaseMaps();
   return maps;
 }
 
@@ -81,11 +81,11 @@ char32_t LookUp(const CodePointPairs& pairs, char32_t cp) {
 
 }  // namespace
 
-Utf8CharT DecodeUtf8(std::string_view text, std::size_t index) {
+Utf8Char DecodeUtf8(std::string_view text, std::size_t index) {
   const auto at = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char b0 = at(index);
   if (b0 < 0x80) return {b0, 1, true};
-  const Utf8CharT invalid{b0, 1, false};
+  const Utf8Char invalid{b0, 1, false};
   const std::size_t left = text.size() - index;
   if (b0 >= 0xC2 && b0 <= 0xDF) {
     if (left < 2 || !IsContinuationByte(text[index + 1])) return invalid;
@@ -144,13 +144,13 @@ int EncodeUtf8(char32_t cp, char* out) {
 void InitUtf8CaseMaps() { (void)CaseMaps(); }
 
 char32_t LowerCodePoint(char32_t cp) {
-  const CaseMapsT& maps = CaseMaps();
+  const Utf8CaseMaps& maps = CaseMaps();
   if (cp < kPlaneSize) return maps.lowerBasic[cp];
   return LookUp(maps.lowerSupplementary, cp);
 }
 
 char32_t UpperCodePoint(char32_t cp) {
-  const CaseMapsT& maps = CaseMaps();
+  const Utf8CaseMaps& maps = CaseMaps();
   if (cp < kPlaneSize) return maps.upperBasic[cp];
   return LookUp(maps.upperSupplementary, cp);
 }

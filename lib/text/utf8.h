@@ -15,7 +15,7 @@ namespace plevorin {
   return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-struct Utf8CharT {
+struct Utf8Char {
   char32_t codePoint = 0;
   int length = 1;      // bytes taken by the sequence (1 for an invalid byte)
   bool valid = false;  // false: the byte at the index does not start a well-formed sequence
@@ -23,7 +23,7 @@ struct Utf8CharT {
 
 // Decodes the sequence that starts at text[index]. An invalid, overlong, surrogate or truncated
 // sequence decodes as its first byte alone with `valid` false. `index` must be inside the text.
-[[nodiscard]] Utf8CharT DecodeUtf8(std::string_view text, std::size_t index);
+[[nodiscard]] Utf8Char DecodeUtf8(std::string_view text, std::size_t index);
 
 // Writes the UTF-8 form of `codePoint` (at most 4 bytes) to `out` and returns its length.
 int EncodeUtf8(char32_t codePoint, char* out);

@@ -7,12 +7,12 @@
 namespace plevorin {
 namespace {
 
-ParsedOptionsT Parse(std::vector<std::string_view> args) {
+ParsedOptions Parse(std::vector<std::string_view> args) {
   return ParseConvertOptions(args);
 }
 
 TEST(ConvertOptions, Defaults) {
-  const ParsedOptionsT parsed = Parse({});
+  const ParsedOptions parsed = Parse({});
   EXPECT_EQ(parsed.error, "");
   EXPECT_EQ(parsed.options.output, ConvertOutput::Wiki);
   EXPECT_EQ(parsed.options.inputFile, "");
@@ -25,7 +25,7 @@ TEST(ConvertOptions, Defaults) {
 TEST(ConvertOptions, EveryOptionInBothForms) {
   for (const bool joined : {false, true}) {
     SCOPED_TRACE(joined);
-    const ParsedOptionsT parsed =
+    const ParsedOptions parsed =
         joined ? Parse({"--output=o.wiki", "--templates=t.txt", "--sort=-orig#", "page.html",
                         "--no-comment-links", "--records=json"})
                : Parse({"-o", "o.wiki", "--templates", "t.txt", "--sort", "-orig#", "page.html",
@@ -62,7 +62,7 @@ TEST(ConvertOptions, Modes) {
 
 TEST(ConvertOptions, StandardInputAndEndOfOptions) {
   EXPECT_EQ(Parse({"-"}).options.inputFile, "-");
-  const ParsedOptionsT dashed = Parse({"--", "--rows"});
+  const ParsedOptions dashed = Parse({"--", "--rows"});
   EXPECT_EQ(dashed.error, "");
   EXPECT_EQ(dashed.options.inputFile, "--rows");
   EXPECT_EQ(dashed.options.output, ConvertOutput::Wiki);

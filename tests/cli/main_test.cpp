@@ -83,7 +83,7 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
 }
 
 TEST_F(ConvertMain, ExampleGivesTheBundledWikiText) {
-  const RunResultT run = RunConvertBinary({kExamples + "/cast-list.html"});
+  const RunResult run = RunConvertBinary({kExamples + "/cast-list.html"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, wiki);
@@ -93,7 +93,7 @@ TEST_F(ConvertMain, StandardInputWhenFileIsAbsentOrDash) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{}, std::vector<std::string>{"-"}}) {
     SCOPED_TRACE(args.size());
-    const RunResultT run = RunConvertBinary(args, {.input = page});
+    const RunResult run = RunConvertBinary(args, {.input = page});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, wiki);
   }
@@ -117,7 +117,7 @@ TEST_F(ConvertMain, EveryInputEncodingGivesTheSameText) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const RunResultT run = RunConvertBinary({Page("page.html", c.bytes)});
+    const RunResult run = RunConvertBinary({Page("page.html", c.bytes)});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, wiki);
   }
@@ -125,16 +125,16 @@ TEST_F(ConvertMain, EveryInputEncodingGivesTheSameText) {
 
 // Markup on a single line, as browsers put it on the clipboard: every row is still found.
 TEST_F(ConvertMain, PageOnOneLineGivesEveryRow) {
-  const RunResultT run = RunConvertBinary({}, {.input = Replaced(page, "\n", "")});
+  const RunResult run = RunConvertBinary({}, {.input = Replaced(page, "\n", "")});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, wiki);
 }
 
 TEST_F(ConvertMain, HelpAndVersion) {
-  const RunResultT help = RunConvertBinary({"--help"});
+  const RunResult help = RunConvertBinary({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.starts_with("Usage: plevorin-convert [OPTIONS] [FILE]\n"));
-  const RunResultT version = RunConvertBinary({"--version"});
+  const RunResult version = RunConvertBinary({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "plevorin-convert " PLEVORIN_VERSION "\n");
 }
@@ -151,7 +151,7 @@ TEST_F(ConvertMain, UsageErrorsExitWith2) {
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args.front());
-    const RunResultT run = RunConvertBinary(args, {.input = page});
+    const RunResult run = RunConvertBinary(args, {.input = page});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(run.err.starts_with("plevorin-convert: ")) << run.err;
@@ -160,18 +160,18 @@ TEST_F(ConvertMain, UsageErrorsExitWith2) {
 }
 
 TEST_F(ConvertMain, UnreadableInputExitsWith1NamingFileAndReason) {
-  const RunResultT missing = RunConvertBinary({Path("missing.html"), "-o", Path("out.wiki")});
+  const RunResult missing = RunConvertBinary({Path("missing.html"), "-o", Path("out.wiki")});
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "plevorin-convert: cannot read '" + Path("missing.html") +
                              "': No such file or directory\n");
   EXPECT_FALSE(std::filesystem::exists(Path("out.wiki")));
-  const RunResultT folderInput = RunConvertBinary({folder});
+  const RunResult folderInput = RunConvertBinary({folder});
   EXPECT_EQ(folderInput.status, 1);
   EXPECT_NE(folderInput.err.find("Is a directory"), std::string::npos);
 }
 
 TEST_F(ConvertMain, NoCreditedPersonIsSuccessWithANote) {
-  const RunResultT run = RunConvertBinary({Page("empty.html", "<html><p>nothing</p></html>")});
+  const RunResult run = RunConvertBinary({Page("empty.html", "<html><p>nothing</p></html>")});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err,
@@ -182,11 +182,11 @@ TEST_F(ConvertMain, OutputFileIsWrittenAndReplaced) {
   const std::string out = Path("out.wiki");
   WriteWholeFile(out, "old text that is longer than nothing");
   ::chmod(out.c_str(), 0640);
-  const RunResultT run = RunConvertBinary({"-o", out, kExamples + "/cast-list.html"});
+  const RunResult run = RunConvertBinary({"-o", out, kExamples + "/cast-list.html"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(ReadWholeFile(out), wiki);
-  const RunResultT dash = RunConvertBinary({"-o", "-", kExamples + "/cast-list.html"});
+  const RunResult dash = RunConvertBinary({"-o", "-", kExamples + "/cast-list.html"});
   EXPECT_EQ(dash.out, wiki);
   struct stat info {};
   ASSERT_EQ(::stat(out.c_str(), &info), 0);
@@ -197,7 +197,7 @@ TEST_F(ConvertMain, OutputFileIsWrittenAndReplaced) {
 TEST_F(ConvertMain, FailedWriteLeavesTheOldFileWhole) {
   const std::string out = Path("out.wiki");
   WriteWholeFile(out, "the previous output");
-  const RunResultT run = RunConvertBinary({"--output=" + out, kExamples + "/cast-list.html"},
+  const RunResult run = RunConvertBinary({"--output=" + out, kExamples + "/cast-list.html"},
                                           {.input = "", .fileSizeLimit = 512});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "plevorin-convert: cannot write '" + out + "': File too large\n");
@@ -206,19 +206,19 @@ TEST_F(ConvertMain, FailedWriteLeavesTheOldFileWhole) {
 }
 
 TEST_F(ConvertMain, OutputIntoAMissingFolderFails) {
-  const RunResultT run =
+  const RunResult run =
       RunConvertBinary({"-o", Path("no/such/out.wiki"), kExamples + "/cast-list.html"});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("cannot write '" + Path("no/such/out.wiki") + "'"), std::string::npos);
 }
 
 TEST_F(ConvertMain, DumpedTemplatesReadBackUnchanged) {
-  const RunResultT dump = RunConvertBinary({"--dump-templates", "-o", Path("templates.txt")});
+  const RunResult dump = RunConvertBinary({"--dump-templates", "-o", Path("templates.txt")});
   ASSERT_EQ(dump.status, 0);
   const std::string templates = ReadWholeFile(Path("templates.txt"));
   EXPECT_TRUE(templates.starts_with(
       "Table start=\"{| cellspacing=7 cellpadding=6 border=1 width=100%\"$\nRow start=\"|-\"$\n"));
-  const RunResultT run =
+  const RunResult run =
       RunConvertBinary({"--templates", Path("templates.txt"), kExamples + "/cast-list.html"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, wiki);
@@ -228,7 +228,7 @@ TEST_F(ConvertMain, TemplatesFileChangesThePiecesItNames) {
   WriteWholeFile(Path("t.txt"),
                  "table start=\"{| class=wikitable sortable\"$\n\nHEADER START=\"=== \"\n"
                  "Header end=\" ===\"$\n");
-  const RunResultT run = RunConvertBinary({"--templates=" + Path("t.txt")}, {.input = page});
+  const RunResult run = RunConvertBinary({"--templates=" + Path("t.txt")}, {.input = page});
   EXPECT_EQ(run.status, 0);
   EXPECT_TRUE(run.out.starts_with("=== Directed by ===\n{| class=wikitable sortable\n| [https://"))
       << run.out;
@@ -245,7 +245,7 @@ TEST_F(ConvertMain, BadTemplatesFileExitsWith1NamingFileAndLine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     const std::string file = Page("t.txt", c.text);
-    const RunResultT run = RunConvertBinary({"--templates", file}, {.input = page});
+    const RunResult run = RunConvertBinary({"--templates", file}, {.input = page});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "plevorin-convert: " + file + c.message);
@@ -253,13 +253,13 @@ TEST_F(ConvertMain, BadTemplatesFileExitsWith1NamingFileAndLine) {
 }
 
 TEST_F(ConvertMain, NoCommentLinks) {
-  const RunResultT run = RunConvertBinary({"--no-comment-links"}, {.input = page});
+  const RunResult run = RunConvertBinary({"--no-comment-links"}, {.input = page});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, Replaced(wiki, "\"[[Pilot]]\"", "\"Pilot\""));
 }
 
 TEST_F(ConvertMain, SortOrderAppliesBeforeRendering) {
-  const RunResultT bySection = RunConvertBinary({"--sort", "section^cast"}, {.input = page});
+  const RunResult bySection = RunConvertBinary({"--sort", "section^cast"}, {.input = page});
   EXPECT_EQ(bySection.status, 0);
   std::vector<std::string> headers;
   std::istringstream lines(bySection.out);
@@ -268,27 +268,27 @@ TEST_F(ConvertMain, SortOrderAppliesBeforeRendering) {
   }
   EXPECT_EQ(headers, (std::vector<std::string>{"== Cast ==", "== Directed by ==",
                                                "== Produced by ==", "== Writing credits =="}));
-  const RunResultT reversed =
+  const RunResult reversed =
       RunConvertBinary({"--sort=-orig#", "--records", "tsv"}, {.input = page});
   EXPECT_NE(reversed.out.find("Role\nProduced by\t4\tInes Cavendale\t"), std::string::npos)
       << reversed.out;
 }
 
 TEST_F(ConvertMain, RecordsAndRows) {
-  const RunResultT tsv = RunConvertBinary({"--records", "tsv"}, {.input = page});
+  const RunResult tsv = RunConvertBinary({"--records", "tsv"}, {.input = page});
   EXPECT_EQ(tsv.status, 0);
   EXPECT_TRUE(
       tsv.out.starts_with("Section\tSectionNumber\tCast\tURL\tRole\nDirected by\t1\t"
                           "Tobias Wrenfield\thttps://www.imdb.com/name/nm9900011/"
                           "?ref_=ttfc_fc_dr1\t\n"));
-  const RunResultT json = RunConvertBinary({"--records=json"}, {.input = page});
+  const RunResult json = RunConvertBinary({"--records=json"}, {.input = page});
   EXPECT_EQ(json.status, 0);
   EXPECT_NE(json.out.find("{\"Section\": \"Cast\", \"SectionNumber\": 3, \"Cast\": \"Felix "
                           "Ambergast\", \"URL\": \"https://www.imdb.com/name/nm9900034/\", "
                           "\"Role\": \"[[Himself]] (segment \\\"Pilot\\\")\"},\n"),
             std::string::npos)
       << json.out;
-  const RunResultT rows = RunConvertBinary({"--rows"}, {.input = page});
+  const RunResult rows = RunConvertBinary({"--rows"}, {.input = page});
   EXPECT_EQ(rows.status, 0);
   EXPECT_NE(rows.out.find("\n<tr class=\"even\"><td class=\"nm\"><a href=\"/name/nm9900036/"
                           "?ref_=ttfc_fc_cl_t6\">Rosalind Thornquist</a></td><td "

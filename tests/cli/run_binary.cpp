@@ -18,7 +18,7 @@ std::string TempFile(const std::string& folder, const char* name) {
 
 }  // namespace
 
-RunResultT RunConvertBinary(const std::vector<std::string>& args, const RunSetupT& setup) {
+RunResult RunConvertBinary(const std::vector<std::string>& args, const RunSetup& setup) {
   const std::string folder = MakeTempFolder();
   const std::string in = TempFile(folder, "stdin");
   const std::string out = TempFile(folder, "stdout");
@@ -49,7 +49,7 @@ RunResultT RunConvertBinary(const std::vector<std::string>& args, const RunSetup
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
-  RunResultT result;
+  RunResult result;
   int status = 0;
   if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) {
     result.status = WEXITSTATUS(status);

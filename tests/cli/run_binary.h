@@ -7,18 +7,18 @@
 
 namespace plevorin {
 
-struct RunResultT {
+struct RunResult {
   int status = -1;  // the exit status; -1 when the process did not exit normally
   std::string out;
   std::string err;
 };
 
-struct RunSetupT {
+struct RunSetup {
   std::string input;        // what the process reads from standard input
   long fileSizeLimit = -1;  // bytes a written file may hold (RLIMIT_FSIZE); -1: no limit
 };
 
-[[nodiscard]] RunResultT RunConvertBinary(const std::vector<std::string>& args,
-                                          const RunSetupT& setup = {});
+[[nodiscard]] RunResult RunConvertBinary(const std::vector<std::string>& args,
+                                          const RunSetup& setup = {});
 
 }  // namespace plevorin

@@ -8,7 +8,7 @@ namespace plevorin {
 namespace {
 
 TEST(TemplateFile, DumpHoldsEveryRowAsStored) {
-  const std::string text = TemplateFileText(TemplateListT());
+  const std::string text = TemplateFileText(TemplateList());
   EXPECT_TRUE(
       text.starts_with("Table start=\"{| cellspacing=7 cellpadding=6 border=1 "
                        "width=100%\"$\nRow start=\"|-\"$\nCell actor start=\"| \"\n"));
@@ -17,16 +17,16 @@ TEST(TemplateFile, DumpHoldsEveryRowAsStored) {
 }
 
 TEST(TemplateFile, DumpReadsBackUnchanged) {
-  TemplateListT edited;
+  TemplateList edited;
   ASSERT_TRUE(edited.SetValue("row end", "a=b \"$\"$"));
-  TemplateListT read;
+  TemplateList read;
   std::string error;
   ASSERT_TRUE(ApplyTemplateFile(TemplateFileText(edited), "t", read, error)) << error;
   EXPECT_EQ(TemplateFileText(read), TemplateFileText(edited));
 }
 
 TEST(TemplateFile, ValueIsEverythingAfterTheFirstEquals) {
-  TemplateListT templates;
+  TemplateList templates;
   std::string error;
   ASSERT_TRUE(
       ApplyTemplateFile("TABLE START=\"{| class=wikitable sortable\"$\r\n\r\n"
@@ -50,7 +50,7 @@ TEST(TemplateFile, ErrorsNameFileAndLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    TemplateListT templates;
+    TemplateList templates;
     std::string error;
     EXPECT_FALSE(ApplyTemplateFile(c.text, "my.txt", templates, error));
     EXPECT_EQ(error, c.error);

@@ -8,16 +8,16 @@
 namespace plevorin {
 namespace {
 
-struct RecordT {
+struct Record {
   std::string section;
   std::string number;
   std::string name;
   std::string url;
   std::string role;
-  bool operator==(const RecordT&) const = default;
+  bool operator==(const Record&) const = default;
 };
 
-void PrintTo(const RecordT& r, std::ostream* os) {
+void PrintTo(const Record& r, std::ostream* os) {
   *os << "{" << r.section << " | " << r.number << " | " << r.name << " | " << r.url << " | "
       << r.role << "}";
 }
@@ -36,9 +36,9 @@ class ParseRowsTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetTable(table, 0); }
 
-  std::vector<RecordT> Parse(const std::vector<std::string>& rows) {
+  std::vector<Record> Parse(const std::vector<std::string>& rows) {
     ParseRows(rows, table, templates);
-    std::vector<RecordT> records;
+    std::vector<Record> records;
     for (std::int32_t r = 1; r <= table.count; ++r) {
       records.push_back({GetCellText(table, r, 56, false), GetCellText(table, r, 59, false),
                          GetCellText(table, r, 0, false), GetCellText(table, r, 51, false),
@@ -51,20 +51,20 @@ class ParseRowsTest : public ::testing::Test {
   std::pair<std::string, std::string> NameAndRole(const std::string& section,
                                                   const std::string& row) {
     ResetTable(table, 0);
-    const std::vector<RecordT> records = Parse({Title(section), row});
+    const std::vector<Record> records = Parse({Title(section), row});
     if (records.size() != 1) return {"<" + std::to_string(records.size()) + " records>", ""};
     return {records[0].name, records[0].role};
   }
 
   ArrayOfFiles table;
-  TemplateListT templates;
+  TemplateList templates;
 };
 
 TEST_F(ParseRowsTest, RecordFieldsOfAPersonRow) {
-  const std::vector<RecordT> records =
+  const std::vector<Record> records =
       Parse({"<table>", Title("Cast"), Person("nm0000001", " Ann Lee ", "Doctor"), "</table>"});
   ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(records[0], (RecordT{"Cast", "1", "Ann Lee", "https://www.imdb.com/name/nm0000001/",
+  EXPECT_EQ(records[0], (Record{"Cast", "1", "Ann Lee", "https://www.imdb.com/name/nm0000001/",
                                  "[[Doctor]]"}));
 }
 
@@ -143,7 +143,7 @@ TEST_F(ParseRowsTest, LaterPersonCellWinsAndPhotoCellsGiveNoName) {
   const std::string photo =
       "<td class=\"primary_photo\"><a href=\"/name/nm9/?ref_=p\"><img alt=\"Ann\" "
       "src=\"x.jpg\"></a></td>";
-  const std::vector<RecordT> records = Parse(
+  const std::vector<Record> records = Parse(
       {Title("Cast"),
        "<tr>" + photo + "<td><a href=\"/name/nm9/?ref_=n\">Ann Lee</a></td><td>Nurse</td></tr>",
        "<tr><td><a href=\"/name/nm1/\">First</a></td><td><a href=\"/name/nm2/\">Second</a>"
@@ -157,7 +157,7 @@ TEST_F(ParseRowsTest, LaterPersonCellWinsAndPhotoCellsGiveNoName) {
 }
 
 TEST_F(ParseRowsTest, CellsAfterNameAndRoleAreIgnored) {
-  const std::vector<RecordT> records =
+  const std::vector<Record> records =
       Parse({Title("Cast"),
              "<tr><td><a href=\"/name/nm1/\">Ann</a></td><td>Nurse</td>"
              "<td><a href=\"/name/nm2/\">Bo</a></td><td class=blackcatheader>"
@@ -168,7 +168,7 @@ TEST_F(ParseRowsTest, CellsAfterNameAndRoleAreIgnored) {
 }
 
 TEST_F(ParseRowsTest, AbsoluteLinkTargetsKeepTheirHost) {
-  const std::vector<RecordT> records =
+  const std::vector<Record> records =
       Parse({Title("Cast"), Person("nm1", "A", "Doctor"),
              "<tr><td><a href=\"https://www.imdb.com/name/nm2/?ref_=x\">B</a></td></tr>",
              "<tr><td><a href=\"//www.imdb.com/name/nm3/\">C</a></td></tr>"});
@@ -195,7 +195,7 @@ TEST_F(ParseRowsTest, SectionTitleForms) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ResetTable(table, 0);
-    const std::vector<RecordT> records =
+    const std::vector<Record> records =
         Parse({std::string("<tr>") + c.cell + "</tr>", Person("nm1", "Ann", "Doctor")});
     if (*c.section == '\0') {
       EXPECT_TRUE(records.empty());
@@ -207,7 +207,7 @@ TEST_F(ParseRowsTest, SectionTitleForms) {
 }
 
 TEST_F(ParseRowsTest, RowsWithoutSectionOrNameGiveNoRecord) {
-  const std::vector<RecordT> records =
+  const std::vector<Record> records =
       Parse({Person("nm1", "Before", "Anyone"), "text", Title("Cast"),
              "<tr><td colspan=\"4\"><small>rest of cast listed alphabetically:</small></td></tr>",
              "<tr><td><a href=\"/name/nm2/\"></a></td><td>Nobody</td></tr>",
@@ -218,12 +218,12 @@ TEST_F(ParseRowsTest, RowsWithoutSectionOrNameGiveNoRecord) {
 }
 
 TEST_F(ParseRowsTest, SectionNumbersCountChangesOfSection) {
-  const std::vector<RecordT> records =
+  const std::vector<Record> records =
       Parse({Title("Cast"), Title("Cast"), Person("nm1", "A", "x1"), Title("Cast"),
              Person("nm2", "B", "x2"), Title("Crew"), Person("nm3", "C", "x3"), Title("Empty"),
              Title("Cast"), Person("nm4", "D", "x4"), Title("cast"), Person("nm5", "E", "x5")});
   std::vector<std::string> numbers;
-  for (const RecordT& r : records) numbers.push_back(r.section + " " + r.number);
+  for (const Record& r : records) numbers.push_back(r.section + " " + r.number);
   EXPECT_EQ(numbers, (std::vector<std::string>{"Cast 1", "Cast 1", "Crew 2", "Cast 3", "cast 4"}));
 }
 
@@ -238,10 +238,10 @@ TEST_F(ParseRowsTest, EntryByEntryParsingCarriesTheSectionState) {
   const std::vector<std::string> rows = {Person("nm0", "Early", "x"), Title("Cast"),
                                          Person("nm1", "A", "Bob / Jim"), Title("Crew"),
                                          Person("nm2", "B", "(as C)")};
-  const std::vector<RecordT> whole = Parse(rows);
+  const std::vector<Record> whole = Parse(rows);
   ResetTable(table, 0);
   {
-    CastParserT parser(table, templates);
+    CastParser parser(table, templates);
     for (const std::string& entry : rows) parser.ParseEntry(entry);
   }
   EXPECT_EQ(Parse({}), whole);
@@ -249,7 +249,7 @@ TEST_F(ParseRowsTest, EntryByEntryParsingCarriesTheSectionState) {
 
 TEST_F(ParseRowsTest, RecordsAreAppended) {
   Parse({Title("Cast"), Person("nm1", "A", "x")});
-  const std::vector<RecordT> records = Parse({Title("Crew"), Person("nm2", "B", "y")});
+  const std::vector<Record> records = Parse({Title("Crew"), Person("nm2", "B", "y")});
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[1].section, "Crew");
   EXPECT_EQ(records[1].number, "1");

@@ -6,8 +6,8 @@ namespace plevorin {
 namespace {
 
 TEST(CommentLinks, QuotedNamesBeforeAClosingParenthesisBecomeLinks) {
-  const TemplateListT list;
-  const LinkTemplatesT internal = ReadLinkTemplates(list, kInternalLinkKind);
+  const TemplateList list;
+  const LinkTemplates internal = ReadLinkTemplates(list, kInternalLinkKind);
   struct {
     const char* role;
     const char* result;
@@ -30,8 +30,8 @@ TEST(CommentLinks, QuotedNamesBeforeAClosingParenthesisBecomeLinks) {
 }
 
 TEST(CommentLinks, UnchangedWhenTheCheckBoxIsCleared) {
-  const TemplateListT list;
-  const LinkTemplatesT internal = ReadLinkTemplates(list, kInternalLinkKind);
+  const TemplateList list;
+  const LinkTemplates internal = ReadLinkTemplates(list, kInternalLinkKind);
   EXPECT_EQ(CommentLinks("Himself (segment \"Pilot\")", QuotedComments::Unchanged, internal),
             "Himself (segment \"Pilot\")");
 }

@@ -11,7 +11,7 @@ namespace plevorin {
 namespace {
 
 TEST(LinkBuilder, DefaultShapes) {
-  const TemplateListT list;
+  const TemplateList list;
   EXPECT_EQ(InternalLink(list, "Doctor"), "[[Doctor]]");
   EXPECT_EQ(InternalLink(list, ""), "[[]]");
   EXPECT_EQ(ExternalLink(list, "https://www.imdb.com/name/nm0000001/", "First Person"),
@@ -20,27 +20,27 @@ TEST(LinkBuilder, DefaultShapes) {
 }
 
 TEST(LinkBuilder, DescriptionPartOnlyWithADescription) {
-  const TemplateListT list;
-  const LinkTemplatesT internal = ReadLinkTemplates(list, kInternalLinkKind);
+  const TemplateList list;
+  const LinkTemplates internal = ReadLinkTemplates(list, kInternalLinkKind);
   EXPECT_EQ(BuildLink(internal, "Doctor", "the doctor"), "[[Doctor|the doctor]]");
   EXPECT_EQ(BuildLink(internal, "Doctor", ""), "[[Doctor]]");
 }
 
 TEST(LinkBuilder, PlaceholdersAreReplacedWithExactCaseEverywhere) {
-  TemplateListT list;
+  TemplateList list;
   ASSERT_TRUE(list.SetValue("internal link start", "\"{{link|link|LINK\""));
   ASSERT_TRUE(list.SetValue("internal link end", "\"}}\""));
   EXPECT_EQ(InternalLink(list, "Ann"), "{{Ann|Ann|LINK}}");
 }
 
 TEST(LinkBuilder, TargetHoldingThePlaceholderIsReplacedOnce) {
-  const TemplateListT list;
+  const TemplateList list;
   EXPECT_EQ(InternalLink(list, "Blink"), "[[Blink]]");
   EXPECT_EQ(ExternalLink(list, "https://desc.example/", "desc"), "[https://desc.example/ desc]");
 }
 
 TEST(LinkBuilder, PlaceholderFormedByTheReplacementIsReplacedAgain) {
-  TemplateListT list;
+  TemplateList list;
   ASSERT_TRUE(list.SetValue("internal link start", "\"[[linknk\""));
   EXPECT_EQ(InternalLink(list, "xli"), "[[xxli]]");
   EXPECT_EQ(InternalLink(list, "ab"), "[[abnk]]");
@@ -62,7 +62,7 @@ TEST(LinkBuilder, AgreesWithReplaceAllOnManyShapes) {
     return t;
   };
   for (int round = 0; round < 20000; ++round) {
-    const LinkTemplatesT shape{text(8), text(8), text(2)};
+    const LinkTemplates shape{text(8), text(8), text(2)};
     const std::string target = text(3);
     const std::string description = text(3);
     std::string expected = "li" + ReplaceAll("link", target, shape.start);
@@ -77,15 +77,15 @@ TEST(LinkBuilder, AgreesWithReplaceAllOnManyShapes) {
 }
 
 TEST(LinkBuilder, AppendLinkKeepsWhatIsThere) {
-  const TemplateListT list;
+  const TemplateList list;
   std::string text = "see ";
   AppendLink(text, ReadLinkTemplates(list, kExternalLinkKind), "https://a.example/", "A");
   EXPECT_EQ(text, "see [https://a.example/ A]");
 }
 
 TEST(LinkBuilder, MissingTemplatesLeaveTheirPiecesOut) {
-  const TemplateListT list;
-  const LinkTemplatesT none = ReadLinkTemplates(list, "footnote link");
+  const TemplateList list;
+  const LinkTemplates none = ReadLinkTemplates(list, "footnote link");
   EXPECT_EQ(BuildLink(none, "Doctor", "d"), "");
 }
 

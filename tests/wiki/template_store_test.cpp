@@ -6,7 +6,7 @@ namespace plevorin {
 namespace {
 
 TEST(TemplateStore, ListStartsWithTheDefaultsInOrder) {
-  const TemplateListT list;
+  const TemplateList list;
   ASSERT_EQ(list.RowCount(), 18);
   EXPECT_EQ(list.RowKey(1), "Table start");
   EXPECT_EQ(list.RowKey(9), "Row end");
@@ -19,13 +19,13 @@ TEST(TemplateStore, ListStartsWithTheDefaultsInOrder) {
 }
 
 TEST(TemplateStore, RowsOutsideTheListReadEmpty) {
-  const TemplateListT list;
+  const TemplateList list;
   EXPECT_EQ(list.RowKey(0), "");
   EXPECT_EQ(list.RowValue(19), "");
 }
 
 TEST(TemplateStore, FindIgnoresCaseButNotSpaces) {
-  const TemplateListT list;
+  const TemplateList list;
   struct {
     const char* key;
     std::int32_t row;
@@ -41,7 +41,7 @@ TEST(TemplateStore, FindIgnoresCaseButNotSpaces) {
 }
 
 TEST(TemplateStore, SetValueChangesTheRowThatIsRead) {
-  TemplateListT list;
+  TemplateList list;
   EXPECT_TRUE(list.SetValue("ROW END", "\"<!-- -->\"$"));
   EXPECT_EQ(list.RowValue(9), "\"<!-- -->\"$");
   EXPECT_FALSE(list.SetValue("row ending", "x"));

@@ -9,7 +9,7 @@ namespace plevorin {
 namespace {
 
 // A store with rows of the test's choosing, as an editor with other rows would present them.
-class RowsStore final : public TemplateStoreT {
+class RowsStore final : public TemplateStore {
  public:
   explicit RowsStore(std::vector<std::pair<std::string, std::string>> rows)
       : rows_(std::move(rows)) {}
@@ -28,7 +28,7 @@ class RowsStore final : public TemplateStoreT {
 };
 
 TEST(TemplateText, DefaultsProduceTheirOutputTexts) {
-  const TemplateListT list;
+  const TemplateList list;
   struct {
     const char* key;
     const char* text;
@@ -59,7 +59,7 @@ TEST(TemplateText, DefaultsProduceTheirOutputTexts) {
 }
 
 TEST(TemplateText, AbsentKeyYieldsEmptyText) {
-  const TemplateListT list;
+  const TemplateList list;
   EXPECT_EQ(TemplateText(list, "cell photo start"), "");
   EXPECT_EQ(TemplateText(list, "table start "), "");
 }
@@ -97,7 +97,7 @@ TEST(TemplateText, RowKeyWithTrailingSpaceNeverMatches) {
 }
 
 TEST(TemplateText, EveryLookupReadsTheStoreAgain) {
-  TemplateListT list;
+  TemplateList list;
   EXPECT_EQ(TemplateText(list, "row end"), "");
   ASSERT_TRUE(list.SetValue("row end", "\"<!-- end -->\"$"));
   EXPECT_EQ(TemplateText(list, "row end"), "<!-- end -->\r\n");

@@ -32,7 +32,7 @@ class RenderWikiTest : public ::testing::Test {
   }
 
   ArrayOfFiles table;
-  TemplateListT templates;
+  TemplateList templates;
 };
 
 const std::string kTableStart = "{| cellspacing=7 cellpadding=6 border=1 width=100%\n";

@@ -11,13 +11,13 @@
 namespace plevorin {
 namespace {
 
-struct PanelSpecT {
+struct PanelSpec {
   const char* spec;
   std::int64_t minimum;  // -1: none
   std::int64_t maximum;  // -1: none
 };
 
-constexpr PanelSpecT kPanelKinds[] = {
+constexpr PanelSpec kPanelKinds[] = {
     {"0.1|20", 20, -1}, {"0.1|15|20", 15, 20}, {"10|20|50", 20, 50},    {"80", -1, -1},
     {"100|70", 70, -1}, {"30|30", 30, -1},     {"2.5|10|120", 10, 120},
 };
@@ -46,7 +46,7 @@ bool SizesAreRight(const std::string& sizes) {
   if (values.size() != kPanels) return false;
   std::int64_t sum = 0;
   for (int i = 0; i < kPanels; ++i) {
-    const PanelSpecT& kind = kPanelKinds[i % std::size(kPanelKinds)];
+    const PanelSpec& kind = kPanelKinds[i % std::size(kPanelKinds)];
     if (kind.minimum >= 0 && values[i] < kind.minimum) return false;
     if (kind.maximum >= 0 && values[i] > kind.maximum) return false;
     sum += values[i];

@@ -138,7 +138,7 @@ TEST_F(ComputedFields, DatesAndTimesReadFormatted) {
   EXPECT_EQ(Text(83), "12:00:00:0");
   EXPECT_EQ(Text(82, true), "1'234'567");
   EXPECT_EQ(Text(101), "1899-12-30");
-  SetCell(table, 1, 20, DateValueT{45000.25});
+  SetCell(table, 1, 20, DateValue{45000.25});
   EXPECT_EQ(DateTimeText(45000.25, fkTime), "06:00:00:0");
 }
 

@@ -145,7 +145,7 @@ TEST(SortTable, IntegerFieldsCompareAsNumbers) {
   EXPECT_EQ(Names(table), (std::vector<std::string>{"y", "z", "x"}));
 }
 
-class RecordingGauge : public ProgressGaugeT {
+class RecordingGauge : public ProgressGauge {
  public:
   explicit RecordingGauge(std::vector<std::string>& log) : log_(log) {}
   void GaugeInit(std::int64_t firstDelayMs) override {
@@ -172,7 +172,7 @@ class RecordingGauge : public ProgressGaugeT {
   int steps_ = 0;
 };
 
-class RecordingControl : public BusyControlT {
+class RecordingControl : public BusyControl {
  public:
   explicit RecordingControl(std::vector<std::string>& log) : log_(log) {}
   bool Enabled() const override { return enabled_; }

@@ -54,7 +54,7 @@ TEST_F(TableCore, CellMembersAreIndependent) {
   AppendRecord(table);
   SetCellText(table, 59, "7");
   SetCell(table, 1, 59, std::int64_t{42});
-  SetCell(table, 1, 59, DateValueT{3.5});
+  SetCell(table, 1, 59, DateValue{3.5});
   EXPECT_EQ(GetCellText(table, 1, 59, false), "7");
   const DataRecT& record = table.records[1];
   EXPECT_EQ(GetCellInteger(table, record, 59, 1), 42);
@@ -65,7 +65,7 @@ TEST_F(TableCore, UnsupportedValuesAreDroppedButTheCellArrayGrows) {
   AppendRecord(table);
   SetCell(table, 1, 20, 2.5);
   SetCell(table, 1, 20, true);
-  SetCell(table, 1, 20, EmptyValueT{});
+  SetCell(table, 1, 20, EmptyValue{});
   EXPECT_EQ(GetCellText(table, 1, 20, false), "");
   EXPECT_EQ(table.records[1].texts.size(), 22);
   SetCell(table, 1, 70, std::string("x"));

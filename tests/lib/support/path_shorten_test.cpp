@@ -13,7 +13,7 @@ namespace {
 
 bool IsValidUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
-    const Utf8CharT c = DecodeUtf8(text, i);
+    const Utf8Char c = DecodeUtf8(text, i);
     if (!c.valid) return false;
     i += static_cast<std::size_t>(c.length);
   }

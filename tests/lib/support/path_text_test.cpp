@@ -108,7 +108,7 @@ TEST(SplitPath, FolderAndName) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.path);
-    const PathPartsT parts = SplitPath(row.path);
+    const PathParts parts = SplitPath(row.path);
     EXPECT_EQ(parts.folder, row.folder);
     EXPECT_EQ(parts.name, row.name);
     EXPECT_EQ(PathName(row.path), row.name);
