@@ -4,15 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "cast/cast_table.h"
 #include "cli/atomic_file.h"
 #include "cli/record_listing.h"
 #include "cli/stream_io.h"
 #include "cli/template_file.h"
-#include "import/cast_parser.h"
+#include "import/cast_import.h"
 #include "import/input_encoding.h"
-#include "import/line_split.h"
-#include "import/row_cutter.h"
-#include "lib/superar/catalogue.h"
 #include "lib/superar/sort.h"
 #include "wiki/wiki_render.h"
 
@@ -37,24 +35,6 @@ int Write(const ConvertOptions& options, std::string_view text) {
   return written ? kExitSuccess : Fail(error);
 }
 
-// The table as the main window sets it up: the five columns' captions are the aliases a sort
-// order names, and texts compare in natural order.
-void PrepareCastTable(ArrayOfFiles& table) {
-  ResetTable(table, 0);
-  table.naturalCompare = true;
-  SetFieldEntry(table, kCastSectionField, "Section");
-  SetFieldEntry(table, kCastSectionNumberField, "SectionNumber");
-  SetFieldEntry(table, kCastNameField, "Cast");
-  SetFieldEntry(table, kCastUrlField, "URL");
-  SetFieldEntry(table, kCastRoleField, "Role");
-}
-
-// The row list of the page; the page's bytes and lines are released as soon as they are used.
-std::vector<std::string> PageRows(std::string bytes) {
-  std::vector<std::string> lines = SplitLines(MarkupToUtf8(std::move(bytes)));
-  return CutRows(std::move(lines));
-}
-
 }  // namespace
 
 int RunConvert(const ConvertOptions& options) {
@@ -72,20 +52,13 @@ int RunConvert(const ConvertOptions& options) {
 
   std::string bytes;
   if (!ReadInput(options.inputFile, bytes, error)) return Fail(error);
-  std::vector<std::string> rows = PageRows(std::move(bytes));
-  if (options.output == ConvertOutput::Rows) return Write(options, RowListText(rows));
-
   ArrayOfFiles table;
   PrepareCastTable(table);
-  {
-    // Each entry is released once parsed, so that the records take the place it held.
-    CastParser parser(table, templates);
-    for (std::string& entry : rows) {
-      parser.ParseEntry(entry);
-      std::string().swap(entry);
-    }
-  }
-  rows = {};
+  const RowList rowList = options.output == ConvertOutput::Rows ? RowList::Keep : RowList::Release;
+  const std::vector<std::string> rows =
+      ImportCastList(MarkupToUtf8(std::move(bytes)), table, templates, rowList);
+  if (options.output == ConvertOutput::Rows) return Write(options, RowListText(rows));
+
   if (table.count == 0) Report("no credited person found in " + InputName(options.inputFile));
   if (options.sortOrder) SetSortOrderAndSort(table, *options.sortOrder);
 

@@ -1,25 +1,13 @@
 #include "cli/record_listing.h"
 
-#include <array>
 #include <cstdio>
 #include <string_view>
 
-#include "import/cast_parser.h"
+#include "cast/cast_fields.h"
 #include "lib/superar/table_core.h"
 
 namespace plevorin {
 namespace {
-
-struct Column {
-  std::string_view title;
-  std::int32_t field;
-};
-
-constexpr std::array<Column, 5> kColumns = {{{"Section", kCastSectionField},
-                                              {"SectionNumber", kCastSectionNumberField},
-                                              {"Cast", kCastNameField},
-                                              {"URL", kCastUrlField},
-                                              {"Role", kCastRoleField}}};
 
 void AppendTsvValue(std::string& out, std::string_view value) {
   for (const char c : value) {
@@ -73,9 +61,9 @@ bool IsPlainDecimal(std::string_view text) {
 std::string RecordsAsTsv(const ArrayOfFiles& table) {
   std::string out;
   std::string_view separator;
-  for (const Column& column : kColumns) {
+  for (const CastColumn& column : kCastColumns) {
     out += separator;
-    out += column.title;
+    out += column.caption;
     separator = "\t";
   }
   out += '\n';
@@ -83,7 +71,7 @@ std::string RecordsAsTsv(const ArrayOfFiles& table) {
   for (std::int32_t r = 1; r <= table.count; ++r) {
     const DataRecT& record = table.records[static_cast<std::size_t>(r)];
     separator = {};
-    for (const Column& column : kColumns) {
+    for (const CastColumn& column : kCastColumns) {
       out += separator;
       AppendTsvValue(out, RecordTextView(table, record, column.field, r, scratch));
       separator = "\t";
@@ -101,10 +89,10 @@ std::string RecordsAsJson(const ArrayOfFiles& table) {
     const DataRecT& record = table.records[static_cast<std::size_t>(r)];
     out += "  {";
     std::string_view separator;
-    for (const Column& column : kColumns) {
+    for (const CastColumn& column : kCastColumns) {
       out += separator;
       separator = ", ";
-      AppendJsonString(out, column.title);
+      AppendJsonString(out, column.caption);
       out += ": ";
       const std::string_view value = RecordTextView(table, record, column.field, r, scratch);
       if (column.field == kCastSectionNumberField && IsPlainDecimal(value)) {

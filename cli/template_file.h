@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "wiki/template_store.h"
+#include "wiki/templates/template_store.h"
 
 namespace plevorin {
 

@@ -1,5 +1,6 @@
 #include "import/cast_parser.h"
 
+#include "cast/cast_fields.h"
 #include "import/person_address.h"
 #include "lib/superar/table_core.h"
 #include "lib/text/case.h"
@@ -7,7 +8,7 @@
 #include "lib/text/needle.h"
 #include "lib/text/normalise.h"
 #include "lib/text/text_pieces.h"
-#include "wiki/link_builder.h"
+#include "wiki/templates/link_builder.h"
 
 namespace plevorin {
 namespace {
@@ -130,7 +131,7 @@ void ReadSectionCell(std::string_view cell, SectionState& state) {
   if (FindBetween("blackcatheader>", "<", cell, kSimpleInner, position, length) ||
       FindBetween("blackcatheader\">", "<", cell, kSimpleInner, position, length)) {
     state.section = Copy(cell, position, length);
-    state.isCast = LowerCaseText(state.section) == "cast";
+    state.isCast = IsCastSection(state.section);
   }
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "wiki/link_builder.h"
+#include "wiki/templates/link_builder.h"
 
 namespace plevorin {
 

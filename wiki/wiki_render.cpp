@@ -1,7 +1,7 @@
 #include "wiki/wiki_render.h"
 
+#include "cast/cast_fields.h"
 #include "lib/superar/table_core.h"
-#include "lib/text/case.h"
 #include "wiki/maker_home_page.h"
 #include "wiki/wiki_templates.h"
 
@@ -11,10 +11,6 @@ namespace {
 constexpr std::string_view kEmptyCell = "&nbsp;";
 constexpr std::string_view kCreditStart = "<div style=\"font-size:75%; text-align:right\">";
 constexpr std::string_view kCreditEnd = "</div>";
-
-[[nodiscard]] bool IsCastSection(std::string_view section) {
-  return LowerCaseText(section) == "cast";
-}
 
 // One render: markup is built in the pending text and moved to the output line by line.
 class RenderRun {
@@ -141,9 +137,10 @@ std::string RenderWiki(const ArrayOfFiles& table, const TemplateStore& templates
   std::string role;
   for (std::int32_t r = 1; r <= table.count; ++r) {
     const DataRecT& record = table.records[static_cast<std::size_t>(r)];
-    render.Record(
-        RecordTextView(table, record, 56, r, section), RecordTextView(table, record, 0, r, name),
-        RecordTextView(table, record, 51, r, address), RecordTextView(table, record, 52, r, role));
+    render.Record(RecordTextView(table, record, kCastSectionField, r, section),
+                  RecordTextView(table, record, kCastNameField, r, name),
+                  RecordTextView(table, record, kCastUrlField, r, address),
+                  RecordTextView(table, record, kCastRoleField, r, role));
   }
   return render.Finish();
 }

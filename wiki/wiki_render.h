@@ -7,17 +7,17 @@
 
 #include "lib/superar/array_of_files.h"
 #include "wiki/comment_links.h"
-#include "wiki/template_store.h"
+#include "wiki/templates/template_store.h"
 
 namespace plevorin {
 
 // The link text of the credit row that closes a table of more than five rows.
 inline constexpr std::string_view kCreditText = "plevorin freeware";
 
-// The output lines, each followed by "\n", for records 1..count in table order, reading fields
-// 56 (section), 0 (name), 51 (address) and 52 (role). A record with a name is a row of a name
+// The output lines, each followed by "\n", for records 1..count in table order, reading the
+// section, name, address and role fields of cast records. A record with a name is a row of a name
 // cell (an external link when it has an address), a role cell ("&nbsp;" when the role is empty,
-// else CommentLinks of it) and, in a section titled "cast" (any case), an empty quote cell. A
+// else CommentLinks of it) and, in the cast section (IsCastSection), an empty quote cell. A
 // table of six rows or more ends with a credit row linking to kMakerHomePage. Line breaks come
 // from the templates ("\r\n" in their output texts); an empty table gives "".
 [[nodiscard]] std::string RenderWiki(const ArrayOfFiles& table, const TemplateStore& templates,

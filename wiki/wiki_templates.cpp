@@ -1,6 +1,6 @@
 #include "wiki/wiki_templates.h"
 
-#include "wiki/template_text.h"
+#include "wiki/templates/template_text.h"
 
 namespace plevorin {
 

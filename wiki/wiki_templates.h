@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "wiki/link_builder.h"
-#include "wiki/template_store.h"
+#include "wiki/templates/link_builder.h"
+#include "wiki/templates/template_store.h"
 
 namespace plevorin {
 

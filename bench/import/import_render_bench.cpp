@@ -3,10 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/import/cast_page.h"
-#include "import/cast_parser.h"
-#include "import/line_split.h"
-#include "import/row_cutter.h"
-#include "lib/superar/catalogue.h"
+#include "cast/cast_table.h"
+#include "import/cast_import.h"
 #include "wiki/wiki_render.h"
 
 namespace plevorin {
@@ -27,9 +25,8 @@ void BM_ImportAndRender(benchmark::State& state) {
   ArrayOfFiles table;
   std::string wiki;
   for (auto _ : state) {
-    ResetTable(table, 0);
-    const std::vector<std::string> rows = CutRows(SplitLines(page));
-    ParseRows(rows, table, templates);
+    PrepareCastTable(table);
+    (void)ImportCastList(page, table, templates, RowList::Release);
     wiki = RenderWiki(table, templates, QuotedComments::Linked);
     benchmark::DoNotOptimize(wiki.data());
   }

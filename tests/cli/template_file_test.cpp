@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "wiki/template_text.h"
+#include "wiki/templates/template_text.h"
 
 namespace plevorin {
 namespace {

@@ -1,6 +1,6 @@
 // A real clipboard round trip: another program (xclip) owns the clipboard of an X server that
 // the test starts, and the capture reads it through the system clipboard.
-#include "platform/system_clipboard.h"
+#include "app/clipboard_data_object.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class SystemClipboardXvfbTest : public testing::Test {
+class ClipboardDataObjectXvfbTest : public testing::Test {
  protected:
   void SetUp() override {
     if (!FindProgram("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps)";
@@ -70,7 +70,7 @@ class SystemClipboardXvfbTest : public testing::Test {
   std::optional<ChildProcess> owner_;
 };
 
-TEST_F(SystemClipboardXvfbTest, BrowserHtmlArrivesAsUtf8Lines) {
+TEST_F(ClipboardDataObjectXvfbTest, BrowserHtmlArrivesAsUtf8Lines) {
   Offer("text/html",
         "<meta charset=\"utf-8\">\r\n<table><tr><td>Zo\xC3\xAB</td></tr>\n</table>");
   const Lines lines = CaptureWhenReady("<meta charset=\"utf-8\">");
@@ -78,13 +78,13 @@ TEST_F(SystemClipboardXvfbTest, BrowserHtmlArrivesAsUtf8Lines) {
                           "</table>"}));
 }
 
-TEST_F(SystemClipboardXvfbTest, MetaCharsetDecidesTheEncoding) {
+TEST_F(ClipboardDataObjectXvfbTest, MetaCharsetDecidesTheEncoding) {
   Offer("text/html", "<meta charset=\"iso-8859-1\">\n<td>Zo\xEB</td>");
   const Lines lines = CaptureWhenReady("<meta charset=\"iso-8859-1\">");
   EXPECT_EQ(lines, (Lines{"<meta charset=\"iso-8859-1\">", "<td>Zo\xC3\xAB</td>"}));
 }
 
-TEST_F(SystemClipboardXvfbTest, PlainTextIsFormatOne) {
+TEST_F(ClipboardDataObjectXvfbTest, PlainTextIsFormatOne) {
   Offer("UTF8_STRING", "first\nK\xC3\xB6nig");
   const Lines lines = CaptureWhenReady("first");
   EXPECT_EQ(lines, (Lines{"first", "K\xC3\xB6nig"}));

@@ -1,4 +1,4 @@
-#include "wiki/template_store.h"
+#include "wiki/templates/template_store.h"
 
 #include <gtest/gtest.h>
 

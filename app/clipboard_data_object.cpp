@@ -1,15 +1,11 @@
-#include "platform/system_clipboard.h"
+#include "app/clipboard_data_object.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
-#include <QStringList>
 #include <utility>
 #include <vector>
 
 #include "import/clipboard_capture.h"
 #include "import/clipboard_formats.h"
-#include "platform/qt/qt_text.h"
+#include "platform/clipboard.h"
 
 namespace plevorin {
 namespace {
@@ -17,16 +13,9 @@ namespace {
 struct Offer {
   std::uint32_t format;
   std::optional<std::string> bytes;
-  // A target that the capture never takes is read only when asked for.
-  QString mimeType;
+  // A format that the capture never takes is read only when asked for.
+  std::string mimeType;
 };
-
-std::optional<std::string> ReadNow(const QString& mimeType) {
-  const QMimeData* mime = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-  if (mime == nullptr || !mime->hasFormat(mimeType)) return std::nullopt;
-  const QByteArray data = mime->data(mimeType);
-  return std::string(data.constData(), static_cast<std::size_t>(data.size()));
-}
 
 class ListEnumerator : public FormatEnumerator {
  public:
@@ -56,7 +45,7 @@ class SnapshotDataObject : public ClipboardDataObject {
   std::optional<std::string> GetData(const FormatEtc& format) override {
     const Offer* o = Find(format);
     if (o == nullptr) return std::nullopt;
-    return o->bytes ? o->bytes : ReadNow(o->mimeType);
+    return o->bytes ? o->bytes : ClipboardData(o->mimeType);
   }
 
  private:
@@ -70,25 +59,23 @@ class SnapshotDataObject : public ClipboardDataObject {
   std::vector<Offer> offers_;
 };
 
-bool IsPlainText(const QString& mime) { return mime.startsWith(QStringLiteral("text/plain")); }
+bool IsPlainText(std::string_view mimeType) { return mimeType.starts_with("text/plain"); }
 
 }  // namespace
 
 std::unique_ptr<ClipboardDataObject> GetClipboardDataObject() {
-  if (QGuiApplication::instance() == nullptr) return nullptr;
-  const QMimeData* mime = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-  if (mime == nullptr) return nullptr;
+  const std::vector<std::string> formats = ClipboardFormats();
+  if (formats.empty()) return nullptr;
   std::vector<Offer> offers;
-  const QStringList formats = mime->formats();
-  if (mime->hasText()) offers.push_back(Offer{CF_TEXT, FromQt(mime->text()), {}});
-  if (mime->hasHtml()) {
-    // html() decodes by the byte-order mark or the <meta charset> of the markup.
-    offers.push_back(
-        Offer{RegisterClipboardFormat(kHtmlFormatName), FromQt(mime->html()), {}});
+  if (std::optional<std::string> text = ClipboardText()) {
+    offers.push_back(Offer{CF_TEXT, std::move(text), {}});
   }
-  for (const QString& f : formats) {
-    if (IsPlainText(f) || f == QStringLiteral("text/html")) continue;
-    offers.push_back(Offer{RegisterClipboardFormat(FromQt(f)), std::nullopt, f});
+  if (std::optional<std::string> html = ClipboardHtml()) {
+    offers.push_back(Offer{RegisterClipboardFormat(kHtmlFormatName), std::move(html), {}});
+  }
+  for (const std::string& f : formats) {
+    if (IsPlainText(f) || f == "text/html") continue;
+    offers.push_back(Offer{RegisterClipboardFormat(f), std::nullopt, f});
   }
   return std::make_unique<SnapshotDataObject>(std::move(offers));
 }

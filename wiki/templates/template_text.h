@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "wiki/template_store.h"
+#include "wiki/templates/template_store.h"
 
 namespace plevorin {
 

@@ -1,4 +1,4 @@
-#include "wiki/link_builder.h"
+#include "wiki/templates/link_builder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "wiki/link_builder.h"
+#include "wiki/templates/link_builder.h"
 
 #include "lib/text/replace.h"
-#include "wiki/template_text.h"
+#include "wiki/templates/template_text.h"
 
 namespace plevorin {
 namespace {

@@ -1,4 +1,4 @@
-#include "wiki/template_text.h"
+#include "wiki/templates/template_text.h"
 
 #include "lib/text/replace.h"
 

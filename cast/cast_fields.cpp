@@ -1,0 +1,9 @@
+#include "cast/cast_fields.h"
+
+#include "lib/text/case.h"
+
+namespace plevorin {
+
+bool IsCastSection(std::string_view section) { return LowerCaseText(section) == "cast"; }
+
+}  // namespace plevorin
