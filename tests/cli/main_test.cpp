@@ -194,6 +194,16 @@ TEST_F(ConvertMain, OutputFileIsWrittenAndReplaced) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
 
+TEST_F(ConvertMain, OutputThroughALinkToStandardOutputReachesThePipe) {
+  // What /dev/stdout is: a link to the process's own descriptor, here a pipe.
+  const std::string link = Path("stdout");
+  std::filesystem::create_symlink("/proc/self/fd/1", link);
+  const RunResult run = RunConvertBinary({"-o", link, kExamples + "/cast-list.html"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, wiki);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
 TEST_F(ConvertMain, FailedWriteLeavesTheOldFileWhole) {
   const std::string out = Path("out.wiki");
   WriteWholeFile(out, "the previous output");
