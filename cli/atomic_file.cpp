@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "cli/message_text.h"
+
 namespace plevorin {
 namespace {
 
@@ -108,7 +110,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view text, std::st
     if (reason == 0) reason = ReplaceFile(file, text);
   }
   if (reason == 0) return true;
-  error = "cannot write '" + path + "': " + std::strerror(reason);
+  error = "cannot write '" + ShownText(path, kShownPathBytes) + "': " + std::strerror(reason);
   return false;
 }
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "cli/message_text.h"
+
 namespace plevorin {
 namespace {
 
@@ -87,10 +89,10 @@ class OptionReader {
       } else if (index_ + 1 < args_.size()) {
         into = args_[++index_];
       }
-      if (into.empty()) result_.error = "option '" + std::string(name) + "' needs a value";
+      if (into.empty()) result_.error = "option '" + ShownText(name, kShownValueBytes) + "' needs a value";
     };
     const auto flag = [&] {
-      if (hasInlineValue) result_.error = "option '" + std::string(name) + "' takes no value";
+      if (hasInlineValue) result_.error = "option '" + ShownText(name, kShownValueBytes) + "' takes no value";
     };
     if (name == "-o" || name == "--output") {
       value(options.outputFile);
@@ -108,7 +110,7 @@ class OptionReader {
       } else if (format == "json") {
         Mode(ConvertOutput::RecordsJson);
       } else if (result_.error.empty()) {
-        result_.error = "--records takes 'tsv' or 'json', not '" + format + "'";
+        result_.error = "--records takes 'tsv' or 'json', not '" + ShownText(format, kShownValueBytes) + "'";
       }
     } else if (name == "--rows") {
       flag();
@@ -120,7 +122,7 @@ class OptionReader {
       flag();
       options.comments = QuotedComments::Unchanged;
     } else {
-      result_.error = "unknown option '" + std::string(arg) + "'";
+      result_.error = "unknown option '" + ShownText(arg, kShownValueBytes) + "'";
     }
   }
 

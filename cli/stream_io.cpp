@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/message_text.h"
+
 namespace plevorin {
 namespace {
 
@@ -40,7 +42,7 @@ bool ReadAll(int fd, std::string& bytes) {
 
 std::string InputName(std::string_view path) {
   if (IsStandardInput(path)) return "standard input";
-  return "'" + std::string(path) + "'";
+  return "'" + ShownText(path, kShownPathBytes) + "'";
 }
 
 bool ReadInput(const std::string& path, std::string& bytes, std::string& error) {

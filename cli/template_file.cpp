@@ -1,5 +1,6 @@
 #include "cli/template_file.h"
 
+#include "cli/message_text.h"
 #include "import/line_split.h"
 
 namespace plevorin {
@@ -21,7 +22,7 @@ bool ApplyTemplateFile(std::string_view text, std::string_view fileName, Templat
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     if (line.empty()) continue;
-    const std::string where = std::string(fileName) + ":" + std::to_string(i + 1) + ": ";
+    const std::string where = ShownText(fileName, kShownPathBytes) + ":" + std::to_string(i + 1) + ": ";
     const std::size_t equals = line.find('=');
     if (equals == std::string::npos) {
       error = where + "no '=' between key and value";
@@ -29,7 +30,7 @@ bool ApplyTemplateFile(std::string_view text, std::string_view fileName, Templat
     }
     const std::string_view key = std::string_view(line).substr(0, equals);
     if (!templates.SetValue(key, std::string_view(line).substr(equals + 1))) {
-      error = where + "unknown template key '" + std::string(key) + "'";
+      error = where + "unknown template key '" + ShownText(key, kShownValueBytes) + "'";
       return false;
     }
   }

@@ -57,5 +57,14 @@ TEST(TemplateFile, ErrorsNameFileAndLine) {
   }
 }
 
+TEST(TemplateFile, AHugeKeyGivesAOneLineMessage) {
+  const std::string key = std::string(1'000'000, 'k') + std::string("\0\x01", 2);
+  TemplateList templates;
+  std::string error;
+  EXPECT_FALSE(ApplyTemplateFile(key + "=x", "my.txt", templates, error));
+  EXPECT_EQ(error, "my.txt:1: unknown template key '" + std::string(64, 'k') +
+                       "... (1000002 bytes)'");
+}
+
 }  // namespace
 }  // namespace plevorin
