@@ -1,7 +1,10 @@
 #include "lib/superar/sort.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "lib/superar/catalogue.h"
 #include "lib/superar/computed_fields.h"
@@ -33,7 +36,15 @@ KeyReader ReaderOf(const ArrayOfFiles& table, std::int32_t field) {
   return IsComputedText(field) ? KeyReader::ComputedText : KeyReader::StoredText;
 }
 
-int Order(int code) { return code == kTextsEqual ? 0 : (code == kTextBefore ? -1 : 1); }
+int Order(int code) {
+  return code == kTextsEqual ? 0 : (code == kTextBefore ? -1 : 1);
+}
+
+int CompareTextKey(const ArrayOfFiles& table, const SortKeyT& key, std::string_view x,
+                   std::string_view y) {
+  return Order(table.naturalCompare ? CompareNatural(x, y, key.cased)
+                                    : CompareTexts(x, y, false, key.cased));
+}
 
 // -1, 0 or 1 as a is less than, equal to or greater than b under one key.
 int CompareByKey(const ArrayOfFiles& table, const SortKeyT& key, const DataRecT& a,
@@ -46,24 +57,125 @@ int CompareByKey(const ArrayOfFiles& table, const SortKeyT& key, const DataRecT&
       return order(GetCellInteger(table, a, key.field, 0), GetCellInteger(table, b, key.field, 0));
     case KeyReader::Real:
       return order(GetCellReal(table, a, key.field), GetCellReal(table, b, key.field));
-    case KeyReader::StoredText: {
-      const std::string_view x = a.texts.Text(key.field);
-      const std::string_view y = b.texts.Text(key.field);
-      return Order(table.naturalCompare ? CompareNatural(x, y, key.cased)
-                                        : CompareTexts(x, y, false, key.cased));
-    }
+    case KeyReader::StoredText:
+      return CompareTextKey(table, key, a.texts.Text(key.field), b.texts.Text(key.field));
     case KeyReader::ComputedText:
       break;
   }
-  return Order(CompareTexts(ComputedText(table, a, key.field), ComputedText(table, b, key.field),
-                            table.naturalCompare, key.cased));
+  return CompareTextKey(table, key, ComputedText(table, a, key.field),
+                        ComputedText(table, b, key.field));
 }
 
-// The ternary heap sort over the record slots themselves: the three children of a slot are
-// neighbours in memory, so each step down the heap reads one short stretch of records.
+// The values of the keys that are computed from other fields, read once per record before a
+// sort: a comparison would compute them again every time, and a sort compares each record
+// many times. The random field is left to the comparisons, which draw anew each time.
+class ComputedKeys {
+ public:
+  // For records 1..n in their places before the sort.
+  ComputedKeys(const ArrayOfFiles& table, std::int32_t n) : table_(table) {
+    for (std::int32_t i = 1; i <= table.sortKeyCount; ++i) {
+      const SortKeyT& key = table.sortKeys[static_cast<std::size_t>(i)];
+      Column& column = columns_[static_cast<std::size_t>(i)];
+      if (key.reader == KeyReader::ComputedText) {
+        column.texts.reserve(static_cast<std::size_t>(n) + 1);
+        column.texts.emplace_back();
+        for (std::int32_t r = 1; r <= n; ++r) {
+          column.texts.push_back(ComputedText(table, Record(r), key.field));
+        }
+      } else if (key.reader == KeyReader::Integer && IsComputedInteger(key.field) &&
+                 key.field != kRandomField) {
+        column.integers.reserve(static_cast<std::size_t>(n) + 1);
+        column.integers.push_back(0);
+        for (std::int32_t r = 1; r <= n; ++r) {
+          column.integers.push_back(GetCellInteger(table, Record(r), key.field, 0));
+        }
+      } else {
+        continue;
+      }
+      any_ = true;
+    }
+  }
+
+  [[nodiscard]] bool Any() const { return any_; }
+
+  // CompareRecords of the records that stood in places a and b before the sort.
+  [[nodiscard]] bool Before(std::int32_t a, std::int32_t b) const {
+    for (std::int32_t i = 1; i <= table_.sortKeyCount; ++i) {
+      const SortKeyT& key = table_.sortKeys[static_cast<std::size_t>(i)];
+      const Column& column = columns_[static_cast<std::size_t>(i)];
+      int order = 0;
+      if (!column.texts.empty()) {
+        order = CompareTextKey(table_, key, column.texts[static_cast<std::size_t>(a)],
+                               column.texts[static_cast<std::size_t>(b)]);
+      } else if (!column.integers.empty()) {
+        const std::int64_t x = column.integers[static_cast<std::size_t>(a)];
+        const std::int64_t y = column.integers[static_cast<std::size_t>(b)];
+        order = x < y ? -1 : (y < x ? 1 : 0);
+      } else {
+        order = CompareByKey(table_, key, Record(a), Record(b));
+      }
+      if (order != 0) return key.descending ? order > 0 : order < 0;
+    }
+    return false;
+  }
+
+  [[nodiscard]] const DataRecT& Record(std::int32_t r) const {
+    return table_.records[static_cast<std::size_t>(r)];
+  }
+
+ private:
+  static constexpr std::int32_t kRandomField = 72;
+
+  struct Column {
+    std::vector<std::string> texts;      // by place before the sort; empty when not computed
+    std::vector<std::int64_t> integers;  // likewise
+  };
+
+  const ArrayOfFiles& table_;
+  std::array<Column, kSortKeySlots + 1> columns_;
+  bool any_ = false;
+};
+
+// The records themselves as the slots of the heap: without computed keys, moving a record
+// (small, its texts stay where they are) is cheaper than going through an index.
+class RecordSlots {
+ public:
+  using Value = DataRecT;
+  explicit RecordSlots(ArrayOfFiles& table) : table_(table) {}
+  Value& At(std::int32_t i) { return table_.records[static_cast<std::size_t>(i)]; }
+  [[nodiscard]] bool Before(const Value& a, const Value& b) const {
+    return CompareRecords(table_, a, b);
+  }
+
+ private:
+  ArrayOfFiles& table_;
+};
+
+// The records' places before the sort as the slots, compared through the computed keys; the
+// records are put in the order found once the heap is done.
+class PlaceSlots {
+ public:
+  using Value = std::int32_t;
+  PlaceSlots(const ComputedKeys& keys, std::int32_t n) : keys_(keys), places_(n + 1) {
+    for (std::int32_t i = 0; i <= n; ++i) places_[static_cast<std::size_t>(i)] = i;
+  }
+  Value& At(std::int32_t i) { return places_[static_cast<std::size_t>(i)]; }
+  [[nodiscard]] bool Before(Value a, Value b) const { return keys_.Before(a, b); }
+  [[nodiscard]] const std::vector<std::int32_t>& Places() const { return places_; }
+
+ private:
+  const ComputedKeys& keys_;
+  std::vector<std::int32_t> places_;
+};
+
+// The ternary heap sort over slots 1..n: the three children of a slot are neighbours in
+// memory, so each step down the heap reads one short stretch of slots.
+template <typename Slots>
 class HeapSorter {
  public:
-  HeapSorter(ArrayOfFiles& table, std::int32_t n) : table_(table), n_(n) {}
+  using Value = typename Slots::Value;
+  HeapSorter(ArrayOfFiles& table, Slots& slots, std::int32_t n)
+      : table_(table), slots_(slots), n_(n) {}
 
   void Run() {
     if (n_ > 4) {
@@ -74,18 +186,18 @@ class HeapSorter {
   }
 
  private:
-  DataRecT& Slot(std::int32_t i) { return table_.records[static_cast<std::size_t>(i)]; }
-  bool Before(const DataRecT& a, const DataRecT& b) const { return CompareRecords(table_, a, b); }
+  Value& Slot(std::int32_t i) { return slots_.At(i); }
+  bool Before(const Value& a, const Value& b) const { return slots_.Before(a, b); }
   static std::int32_t Parent(std::int32_t j) { return (j + 1) / 3; }
   void Report(std::int64_t position, std::int64_t from, std::int64_t to, std::int32_t hi,
               std::int32_t lo) {
     table_.gauge->GaugeStep(kSorting, PercentOf(position, from, to, hi, lo));
   }
-  // Asks the memory system for the records of the slots first..last (within 1..n) at once, so
-  // that their cache misses overlap instead of following one another.
+  // Asks the memory system for the slots first..last (within 1..n) at once, so that their
+  // cache misses overlap instead of following one another.
   void Prefetch(std::int32_t first, std::int32_t last) {
     const char* begin = reinterpret_cast<const char*>(&Slot(first));
-    const char* end = reinterpret_cast<const char*>(&Slot(std::min(last, n_))) + sizeof(DataRecT);
+    const char* end = reinterpret_cast<const char*>(&Slot(std::min(last, n_))) + sizeof(Value);
     for (const char* line = begin; line < end; line += 64) __builtin_prefetch(line);
   }
   // The greatest of the slots first..last (the one that goes last).
@@ -99,7 +211,7 @@ class HeapSorter {
   }
   // Moves `taken` up from `hole` while the parent goes before it, never above slot `top`, and
   // puts it down there.
-  void SiftUp(DataRecT taken, std::int32_t hole, std::int32_t top) {
+  void SiftUp(Value taken, std::int32_t hole, std::int32_t top) {
     while (hole > top && Parent(hole) >= top && Before(Slot(Parent(hole)), taken)) {
       Slot(hole) = std::move(Slot(Parent(hole)));
       hole = Parent(hole);
@@ -115,7 +227,7 @@ class HeapSorter {
     }
     for (std::int32_t i = m_; i >= 1; --i) {
       Report(i, m_, 1, 5, 0);
-      DataRecT taken = std::move(Slot(i));
+      Value taken = std::move(Slot(i));
       std::int32_t hole = i;
       while (hole <= m_) {
         const std::int32_t child = Greatest(3 * hole - 1, 3 * hole + 1);
@@ -132,7 +244,7 @@ class HeapSorter {
   void Extract() {
     for (std::int32_t d = n_; d >= 5; --d) {
       Report(d, n_, 5, 100, 10);
-      DataRecT taken = std::move(Slot(d));
+      Value taken = std::move(Slot(d));
       Slot(d) = std::move(Slot(1));
       const std::int32_t h = d - 1;
       std::int32_t hole = 1;
@@ -151,7 +263,7 @@ class HeapSorter {
   }
   void InsertionSortHead() {
     for (std::int32_t k = 2; k <= std::min(n_, 4); ++k) {
-      DataRecT taken = std::move(Slot(k));
+      Value taken = std::move(Slot(k));
       std::int32_t at = k;
       while (at > 1 && Before(taken, Slot(at - 1))) {
         Slot(at) = std::move(Slot(at - 1));
@@ -161,10 +273,24 @@ class HeapSorter {
     }
   }
   ArrayOfFiles& table_;
+  Slots& slots_;
   std::int32_t n_;
   std::int32_t m_ = 0;
   std::int32_t last_ = 0;
 };
+
+// Records 1..n put into the order of `places` (the place each held before).
+void Rearrange(ArrayOfFiles& table, const std::vector<std::int32_t>& places, std::int32_t n) {
+  std::vector<DataRecT> sorted;
+  sorted.reserve(static_cast<std::size_t>(n));
+  for (std::int32_t i = 1; i <= n; ++i) {
+    sorted.push_back(
+        std::move(table.records[static_cast<std::size_t>(places[static_cast<std::size_t>(i)])]));
+  }
+  for (std::int32_t i = 1; i <= n; ++i) {
+    table.records[static_cast<std::size_t>(i)] = std::move(sorted[static_cast<std::size_t>(i - 1)]);
+  }
+}
 
 }  // namespace
 
@@ -202,9 +328,8 @@ void ParseSortOrder(ArrayOfFiles& table) {
     key.cased = key.name != LowerCaseText(key.name);
     ++k;
   }
-  table.sortKeys[static_cast<std::size_t>(k + 1)] =
-      SortKeyT{kOriginalNumberField, 0,  lastSkippedDescending, false,
-               "",                   "", KeyReader::OriginalNumber};
+  table.sortKeys[static_cast<std::size_t>(k + 1)] = SortKeyT{
+      kOriginalNumberField, 0, lastSkippedDescending, false, "", "", KeyReader::OriginalNumber};
   table.sortKeyCount = k + 1;
 }
 
@@ -220,7 +345,16 @@ bool CompareRecords(const ArrayOfFiles& table, const DataRecT& a, const DataRecT
 void SortRecords(ArrayOfFiles& table, std::int32_t n) {
   if (n <= 1) return;
   ParseSortOrder(table);
-  HeapSorter(table, std::min(n, table.count)).Run();
+  n = std::min(n, table.count);
+  const ComputedKeys computed(table, n);
+  if (!computed.Any()) {
+    RecordSlots records(table);
+    HeapSorter(table, records, n).Run();
+    return;
+  }
+  PlaceSlots places(computed, n);
+  HeapSorter(table, places, n).Run();
+  Rearrange(table, places.Places(), n);
 }
 
 void SortTable(ArrayOfFiles& table) {

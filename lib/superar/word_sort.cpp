@@ -1,31 +1,40 @@
 #include "lib/superar/word_sort.h"
 
-#include "lib/superar/array_of_files.h"
-#include "lib/superar/catalogue.h"
+#include <algorithm>
+#include <vector>
+
 #include "lib/superar/sort.h"
-#include "lib/superar/table_core.h"
 #include "lib/text/char_classes.h"
-#include "lib/text/text_pieces.h"
 #include "lib/text/tokens.h"
 
 namespace plevorin {
 
 std::string SortWords(std::string_view text, std::string_view joinSeparator,
                       std::string_view separatorList, std::string_view listSeparator) {
-  const std::string separators = separatorList.empty()
-                                     ? SetToText(WordSeparators(), listSeparator)
-                                     : std::string(separatorList);
-  ArrayOfFiles words;
-  ResetTable(words, 0);
-  std::string rest(text);
-  while (!rest.empty()) {
-    AppendRecordText(words, CutAtFirstOfList(rest, separators, listSeparator), 0);
+  std::vector<std::string> words;
+  if (separatorList.empty()) {
+    // Every separator is one byte, so the earliest of them is the first separator byte.
+    const CharSet& separators = WordSeparators();
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      if (!separators.Contains(text[at])) continue;
+      words.emplace_back(text.substr(start, at - start));
+      start = at + 1;
+    }
+    if (start < text.size()) words.emplace_back(text.substr(start));
+  } else {
+    std::string rest(text);
+    while (!rest.empty()) words.push_back(CutAtFirstOfList(rest, separatorList, listSeparator));
   }
-  words.naturalCompare = true;
-  SetSortOrderAndSort(words, "alphabetical");
+  // What a record table sorted by "alphabetical" with natural order does: natural order
+  // ignoring case, equal words in the order they stand (the original number decides). A
+  // table of its own would cost far more than the words, and computed fields sort words
+  // for every record.
+  std::stable_sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) {
+    return CompareNatural(a, b, false) == kTextBefore;
+  });
   std::string joined;
-  for (std::int32_t r = 1; r <= words.count; ++r) {
-    const std::string word = GetFirstFieldText(words, r);
+  for (const std::string& word : words) {
     if (word.empty()) continue;
     if (!joined.empty()) joined.append(joinSeparator);
     joined.append(word);

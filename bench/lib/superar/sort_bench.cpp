@@ -16,8 +16,9 @@ constexpr std::int32_t kRecords = 100'000;
 // Appends records the way the cast-list parser does: sections 56 and 59, then name, address
 // and role.
 void Fill(ArrayOfFiles& table, std::int32_t records) {
-  static const char* const kSections[] = {"Directed by", "Writing credits", "Cast", "Produced by",
-                                          "Music by", "Cinematography by", "Film Editing by"};
+  static const char* const kSections[] = {"Directed by",    "Writing credits", "Cast",
+                                          "Produced by",    "Music by",        "Cinematography by",
+                                          "Film Editing by"};
   std::mt19937 random(42);
   std::uniform_int_distribution<int> section(0, 6);
   std::uniform_int_distribution<int> person(0, 999'999);
@@ -47,7 +48,7 @@ bool InOriginalOrder(const ArrayOfFiles& table) {
   return true;
 }
 
-bool SortedBySectionAndName(const ArrayOfFiles& table) {
+bool SortedByTheTableOrder(const ArrayOfFiles& table) {
   for (std::int32_t r = 2; r <= table.count; ++r) {
     if (CompareRecords(table, table.records[static_cast<std::size_t>(r)],
                        table.records[static_cast<std::size_t>(r - 1)])) {
@@ -78,7 +79,7 @@ void BM_SortBySectionAndCast(benchmark::State& state) {
     state.ResumeTiming();
     SetSortOrderAndSort(table, "section^cast");
   }
-  if (!SortedBySectionAndName(table)) state.SkipWithError("not sorted");
+  if (!SortedByTheTableOrder(table)) state.SkipWithError("not sorted");
   state.SetItemsProcessed(state.iterations() * kRecords);
 }
 BENCHMARK(BM_SortBySectionAndCast)->Unit(benchmark::kMillisecond);
@@ -97,6 +98,43 @@ void BM_SortBackToOriginalOrder(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRecords);
 }
 BENCHMARK(BM_SortBackToOriginalOrder)->Unit(benchmark::kMillisecond);
+
+// Sorts by one computed field, which the sort computes once per record: fields 53 and 54, which
+// many computed fields read, hold short comma-separated word lists.
+void BM_SortByComputedField(benchmark::State& state) {
+  const auto field = static_cast<std::int32_t>(state.range(0));
+  ArrayOfFiles table;
+  ResetCastTable(table);
+  Fill(table, kRecords);
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> word(0, 9'999);
+  for (std::int32_t r = 1; r <= table.count; ++r) {
+    SetCell(table, r, 53, "w" + std::to_string(word(random)) + ",w" + std::to_string(word(random)));
+    SetCell(table, r, 54,
+            "v" + std::to_string(word(random)) + ",u" + std::to_string(word(random)) + ",t" +
+                std::to_string(word(random)));
+  }
+  const std::string order = "item" + std::to_string(field);
+  for (auto _ : state) {
+    state.PauseTiming();
+    SetSortOrderAndSort(table, "orig#");
+    state.ResumeTiming();
+    SetSortOrderAndSort(table, order);
+  }
+  if (!SortedByTheTableOrder(table)) state.SkipWithError("not sorted");
+  state.SetItemsProcessed(state.iterations() * kRecords);
+}
+BENCHMARK(BM_SortByComputedField)
+    ->ArgName("field")
+    ->Arg(61)
+    ->Arg(75)
+    ->Arg(86)
+    ->Arg(90)
+    ->Arg(91)
+    ->Arg(93)
+    ->Arg(94)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace plevorin

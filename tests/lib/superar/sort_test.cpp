@@ -215,7 +215,8 @@ TEST(SortRecords, AgreesWithStableSortOnRandomTables) {
     SCOPED_TRACE(n);
     std::vector<std::string> names;
     for (int i = 0; i < n; ++i) {
-      std::string name(1, static_cast<char>((letter(random) % 2 == 0 ? 'a' : 'A') + letter(random)));
+      std::string name(1,
+                       static_cast<char>((letter(random) % 2 == 0 ? 'a' : 'A') + letter(random)));
       if (letter(random) > 2) name += std::to_string(letter(random) * 7);
       names.push_back(name);
     }
@@ -228,6 +229,45 @@ TEST(SortRecords, AgreesWithStableSortOnRandomTables) {
       std::iota(expected.begin(), expected.end(), 1);
       table.sortOrder = order;
       ParseSortOrder(table);
+      std::stable_sort(expected.begin(), expected.end(), [&](std::int32_t a, std::int32_t b) {
+        return CompareRecords(table, table.records[static_cast<std::size_t>(a)],
+                              table.records[static_cast<std::size_t>(b)]);
+      });
+      SetSortOrderAndSort(table, order);
+      ASSERT_EQ(OriginalNumbers(table), expected);
+    }
+  }
+}
+
+// Keys computed from other fields are computed once per record before the sort; the order must
+// stay the one that computing them in every comparison gives.
+TEST(SortRecords, ComputedKeysOrderAsComputedInEveryComparison) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> pick(0, 6);
+  const auto words = [&] {
+    std::string text;
+    for (int w = pick(random); w > 0; --w)
+      text += std::string(1, static_cast<char>('a' + pick(random))) + ",";
+    return text;
+  };
+  for (const int n : {0, 1, 4, 5, 37, 150}) {
+    SCOPED_TRACE(n);
+    for (const char* order :
+         {"item90", "-item91^cast", "item75^-cast", "item86", "cast^item96", "item99^-item75"}) {
+      SCOPED_TRACE(order);
+      ArrayOfFiles table;
+      CastTable(table, {});
+      table.naturalCompare = n % 2 == 1;
+      for (int i = 0; i < n; ++i) {
+        AppendRecordText(table, std::string(1, static_cast<char>('A' + pick(random))), 0);
+        SetCell(table, 0, 53, words());
+        SetCell(table, 0, 54,
+                pick(random) == 0 ? std::string("[]") : words() + std::to_string(pick(random)));
+      }
+      table.sortOrder = order;
+      ParseSortOrder(table);
+      std::vector<std::int32_t> expected(static_cast<std::size_t>(n));
+      std::iota(expected.begin(), expected.end(), 1);
       std::stable_sort(expected.begin(), expected.end(), [&](std::int32_t a, std::int32_t b) {
         return CompareRecords(table, table.records[static_cast<std::size_t>(a)],
                               table.records[static_cast<std::size_t>(b)]);
