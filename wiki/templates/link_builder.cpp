@@ -1,17 +1,15 @@
 #include "wiki/templates/link_builder.h"
 
-#include "lib/text/replace.h"
 #include "wiki/templates/template_text.h"
 
 namespace plevorin {
 namespace {
 
-// Appends ReplaceAll(placeholder, value, text) without its set-up cost in the usual case: when
-// one pass leaves no placeholder in the result, or the value itself holds one, that pass is all
-// that ReplaceAll does (the placeholders cannot overlap themselves).
+// Appends `text` with every placeholder replaced by `value`, in one pass over the text: what
+// the values bring is never searched, so a value (or a person's edit of a template) that forms
+// a placeholder anew cannot make the link grow again and again. Linear in the output.
 void AppendFilled(std::string& out, std::string_view placeholder, std::string_view value,
                   std::string_view text) {
-  const std::size_t start = out.size();
   std::size_t at = 0;
   for (std::size_t found = text.find(placeholder); found != std::string_view::npos;
        found = text.find(placeholder, at)) {
@@ -20,13 +18,6 @@ void AppendFilled(std::string& out, std::string_view placeholder, std::string_vi
     at = found + placeholder.size();
   }
   out.append(text.substr(at));
-  // A text without a placeholder is appended as it is. The appended part holds the value, so
-  // when it holds no placeholder the value holds none either.
-  if (at != 0 && std::string_view(out).substr(start).find(placeholder) != std::string_view::npos &&
-      value.find(placeholder) == std::string_view::npos) {
-    out.resize(start);
-    out += ReplaceAll(placeholder, value, text);
-  }
 }
 
 }  // namespace

@@ -23,8 +23,10 @@ struct LinkTemplates {
 [[nodiscard]] LinkTemplates ReadLinkTemplates(const TemplateStore& store, std::string_view kind);
 
 // Start with every "link" replaced by the target, the description part (with every "desc"
-// replaced) only when the description is not empty, then the end. Replacement is ReplaceAll's:
-// exact case, and a single pass when the target itself holds "link".
+// replaced) only when the description is not empty, then the end. Placeholders match with exact
+// case and are replaced in one pass over the template: a placeholder that the target or the
+// description brings, or forms together with the template's text, stays as it is, so the work
+// is linear in the link's size whatever the templates and values hold.
 [[nodiscard]] std::string BuildLink(const LinkTemplates& shape, std::string_view target,
                                     std::string_view description);
 

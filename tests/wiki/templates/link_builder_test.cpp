@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
-
-#include "lib/text/replace.h"
+#include <vector>
 
 namespace plevorin {
 namespace {
@@ -39,41 +37,39 @@ TEST(LinkBuilder, TargetHoldingThePlaceholderIsReplacedOnce) {
   EXPECT_EQ(ExternalLink(list, "https://desc.example/", "desc"), "[https://desc.example/ desc]");
 }
 
-TEST(LinkBuilder, PlaceholderFormedByTheReplacementIsReplacedAgain) {
-  TemplateList list;
-  ASSERT_TRUE(list.SetValue("internal link start", "\"[[linknk\""));
-  EXPECT_EQ(InternalLink(list, "xli"), "[[xxli]]");
-  EXPECT_EQ(InternalLink(list, "ab"), "[[abnk]]");
+// A placeholder formed by what a value brings is not replaced again: templates are edited by
+// the person, and a second pass over such a text grew it without end.
+TEST(LinkBuilder, PlaceholdersFormedByValuesStay) {
+  struct Row {
+    const char* name;
+    std::string start;
+    std::string target;
+    std::string built;
+  };
+  const std::vector<Row> rows = {
+      {"formed with the template's text", "\"[[linknk\"", "xli", "[[xlink"},
+      {"value ending the placeholder's first letters", "\"[[link\"", "ab", "[[ab"},
+      {"letters before the placeholder", "\"" + std::string(20, 'l') + "link\"", "li",
+       std::string(20, 'l') + "li"},
+      {"target holding the placeholder", "\"[[link link\"", "link", "[[link link"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TemplateList list;
+    ASSERT_TRUE(list.SetValue("internal link start", row.start));
+    ASSERT_TRUE(list.SetValue("internal link end", "\"\""));
+    EXPECT_EQ(InternalLink(list, row.target), row.built);
+  }
 }
 
-// The quick fill must give ReplaceAll's result also where a placeholder forms across the edges
-// of the values, with values shorter than a placeholder and with placeholders glued together.
-TEST(LinkBuilder, AgreesWithReplaceAllOnManyShapes) {
-  static const char* const pieces[] = {"l", "i", "n", "k", "link", "d", "e", "s", "c", "desc",
-                                       "[", "|", "nk", "li", "es", "x"};
-  std::mt19937 random(4242);
-  std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
-  const auto text = [&](std::size_t maxPieces) {
-    std::string t;
-    for (std::size_t n = std::uniform_int_distribution<std::size_t>(0, maxPieces)(random); n > 0;
-         --n) {
-      t += pieces[pick(random)];
-    }
-    return t;
-  };
-  for (int round = 0; round < 20000; ++round) {
-    const LinkTemplates shape{text(8), text(8), text(2)};
-    const std::string target = text(3);
-    const std::string description = text(3);
-    std::string expected = "li" + ReplaceAll("link", target, shape.start);
-    if (!description.empty()) expected += ReplaceAll("desc", description, shape.description);
-    expected += shape.end;
-    std::string built = "li";
-    AppendLink(built, shape, target, description);
-    SCOPED_TRACE("start '" + shape.start + "' description '" + shape.description + "' target '" +
-                 target + "' desc '" + description + "'");
-    ASSERT_EQ(built, expected);
-  }
+// The work stays linear: a long hostile value gives a link of the template's size plus the
+// value's, once per placeholder.
+TEST(LinkBuilder, LongHostileValuesGiveLinksOfTheirOwnSize) {
+  const std::string value = std::string(40'000, 'l') + "in";
+  const LinkTemplates shape{"k" + std::string(100, 'l') + "link" + "link", "desc", "]"};
+  std::string built;
+  AppendLink(built, shape, value, value);
+  EXPECT_EQ(built.size(), 1 + 100 + 2 * value.size() + value.size() + 1);
 }
 
 TEST(LinkBuilder, AppendLinkKeepsWhatIsThere) {
