@@ -1,4 +1,4 @@
-#include "lib/GPanel/gpanel.h"
+#include "ui/GPanel/gpanel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
-#include "lib/GradBtn/grad_btn.h"
+#include "ui/GradBtn/grad_btn.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "lib/GradBtn/gradient_steps.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/form.h"
 #include "platform/input.h"
 #include "platform/keyboard.h"
 #include "tests/support/picture_output.h"
+#include "ui/GradBtn/gradient_steps.h"
 
 namespace plevorin {
 namespace {
