@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/pixels.h"
+
 namespace plevorin {
 namespace {
-
-TColor Grey(int level) { return RGB(level, level, level); }
 
 TEST(GradientBands, HundredPixelsBlackToWhiteGiveOnePixelBands) {
   const auto bands = GradientBands(clBlack, clWhite, 100);

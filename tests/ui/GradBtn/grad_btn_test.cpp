@@ -10,6 +10,7 @@
 #include "platform/input.h"
 #include "platform/keyboard.h"
 #include "tests/support/picture_output.h"
+#include "tests/support/pixels.h"
 #include "ui/GradBtn/gradient_steps.h"
 
 namespace plevorin {
@@ -24,14 +25,6 @@ class CountingGradBtn : public TGradBtn {
     TGradBtn::Invalidate();
   }
 };
-
-int CountPixels(const TBitmap& b, TColor color) {
-  int n = 0;
-  for (int y = 0; y < b.Height(); ++y) {
-    for (int x = 0; x < b.Width(); ++x) n += b.Pixel(x, y) == color ? 1 : 0;
-  }
-  return n;
-}
 
 class GradBtnTest : public testing::Test {
  protected:
