@@ -8,7 +8,8 @@ function(plevorin_warnings target)
 endfunction()
 
 # plevorin_library(name SOURCES...) adds the static library plevorin_<name> with the alias
-# plevorin::<name>; headers are included as "lib/<name>/header.h" from the project root.
+# plevorin::<name>; headers are included by their path from the project root
+# ("lib/text/search.h", "ui/GPanel/gpanel.h").
 function(plevorin_library name)
   add_library(plevorin_${name} STATIC ${ARGN})
   add_library(plevorin::${name} ALIAS plevorin_${name})
@@ -16,12 +17,25 @@ function(plevorin_library name)
   plevorin_warnings(plevorin_${name})
 endfunction()
 
-# plevorin_add_test(name SOURCES... LIBS libs...) builds one GoogleTest binary and registers
-# its tests with CTest, one CTest entry per test case.
+# plevorin_add_test(name SOURCES... LIBS libs... [MAIN gtest|app]) builds one GoogleTest binary
+# and registers its tests with CTest, one CTest entry per test case. MAIN names the binary's
+# only main: `gtest` (the default) is GoogleTest's own; `app` (tests/support/app_main.cpp)
+# first creates the application that every control of the window layer needs. Naming one
+# keeps a second main from reaching the link, where the link order would pick the winner.
 function(plevorin_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MAIN" "SOURCES;LIBS" ${ARGN})
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "plevorin_add_test(${name}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
+  endif()
+  if(NOT DEFINED ARG_MAIN OR ARG_MAIN STREQUAL "gtest")
+    set(main GTest::gtest_main)
+  elseif(ARG_MAIN STREQUAL "app")
+    set(main plevorin_test_app_main)
+  else()
+    message(FATAL_ERROR "plevorin_add_test(${name}): MAIN is gtest or app, not '${ARG_MAIN}'")
+  endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest ${main})
   plevorin_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

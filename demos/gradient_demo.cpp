@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "lib/GPanel/gpanel.h"
-#include "lib/GradBtn/grad_btn.h"
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/status_bar.h"
 #include "platform/timer.h"
+#include "ui/GPanel/gpanel.h"
+#include "ui/GradBtn/grad_btn.h"
 
 namespace plevorin {
 namespace {

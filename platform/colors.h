@@ -1,13 +1,14 @@
-// Colours as the window layer stores them: 0x00BBGGRR, or a system colour constant
-// (0x80000000 + index) that ColorToRGB resolves through a fixed table of the classic defaults,
-// so pictures come out the same on every machine.
+// The colours only the window layer knows: system colour constants (0x80000000 + index, so
+// negative TColor values) that ColorToRGB resolves through a fixed table of the classic
+// defaults, so pictures come out the same on every machine, and the markers clNone and
+// clDefault. The colour type and the plain colours live in lib/support/colors.h.
 #pragma once
 
 #include <cstdint>
 
-namespace plevorin {
+#include "lib/support/colors.h"
 
-using TColor = std::int32_t;
+namespace plevorin {
 
 [[nodiscard]] constexpr TColor SystemColor(int index) {
   return static_cast<TColor>(0x80000000u | static_cast<std::uint32_t>(index));
@@ -42,33 +43,8 @@ inline constexpr TColor clHotLight = SystemColor(26);
 inline constexpr TColor clGradientActiveCaption = SystemColor(27);
 inline constexpr TColor clGradientInactiveCaption = SystemColor(28);
 
-inline constexpr TColor clBlack = 0x000000;
-inline constexpr TColor clMaroon = 0x000080;
-inline constexpr TColor clGreen = 0x008000;
-inline constexpr TColor clOlive = 0x008080;
-inline constexpr TColor clNavy = 0x800000;
-inline constexpr TColor clPurple = 0x800080;
-inline constexpr TColor clTeal = 0x808000;
-inline constexpr TColor clGray = 0x808080;
-inline constexpr TColor clSilver = 0xC0C0C0;
-inline constexpr TColor clRed = 0x0000FF;
-inline constexpr TColor clLime = 0x00FF00;
-inline constexpr TColor clYellow = 0x00FFFF;
-inline constexpr TColor clBlue = 0xFF0000;
-inline constexpr TColor clFuchsia = 0xFF00FF;
-inline constexpr TColor clAqua = 0xFFFF00;
-inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clNone = 0x1FFFFFFF;
 inline constexpr TColor clDefault = 0x20000000;
-
-[[nodiscard]] constexpr TColor RGB(int r, int g, int b) {
-  return static_cast<TColor>((static_cast<std::uint32_t>(b & 0xFF) << 16) |
-                             (static_cast<std::uint32_t>(g & 0xFF) << 8) |
-                             static_cast<std::uint32_t>(r & 0xFF));
-}
-[[nodiscard]] constexpr int GetRValue(TColor c) { return c & 0xFF; }
-[[nodiscard]] constexpr int GetGValue(TColor c) { return (c >> 8) & 0xFF; }
-[[nodiscard]] constexpr int GetBValue(TColor c) { return (c >> 16) & 0xFF; }
 
 // A system colour becomes its value in the classic scheme (0 for an unknown index); any other
 // colour is returned as it is.

@@ -27,20 +27,16 @@ double Channel(double p, double q, double t) {
   return p;
 }
 
-TColor ChannelByte(double value) {
-  return static_cast<TColor>(WholeWithin(std::nearbyint(value * 255), 255));
-}
-
-double ByteOf(TColor colour, int shift) {
-  return ((colour >> shift) & 0xFFU) / 255.0;
+int ChannelByte(double value) {
+  return WholeWithin(std::nearbyint(value * 255), 255);
 }
 
 }  // namespace
 
 std::int32_t ColorToHsl(TColor colour, std::int32_t& hue, std::int32_t& saturation) {
-  const double r = ByteOf(colour, 0);
-  const double g = ByteOf(colour, 8);
-  const double b = ByteOf(colour, 16);
+  const double r = GetRValue(colour) / 255.0;
+  const double g = GetGValue(colour) / 255.0;
+  const double b = GetBValue(colour) / 255.0;
   const double max = std::max({r, g, b});
   const double min = std::min({r, g, b});
   const double l = (max + min) / 2;
@@ -69,14 +65,13 @@ TColor HslToColor(std::int32_t hue, std::int32_t saturation, std::int32_t lightn
   const double s = saturation / kScale;
   const double l = lightness / kScale;
   if (s == 0) {
-    const TColor grey = ChannelByte(l);
-    return RgbColor(static_cast<std::uint8_t>(grey), static_cast<std::uint8_t>(grey),
-                    static_cast<std::uint8_t>(grey));
+    const int grey = ChannelByte(l);
+    return RGB(grey, grey, grey);
   }
   const double q = l <= 0.5 ? l * (1 + s) : l + s - l * s;
   const double p = 2 * l - q;
-  return ChannelByte(Channel(p, q, h + 1.0 / 3)) | ChannelByte(Channel(p, q, h)) << 8 |
-         ChannelByte(Channel(p, q, h - 1.0 / 3)) << 16;
+  return RGB(ChannelByte(Channel(p, q, h + 1.0 / 3)), ChannelByte(Channel(p, q, h)),
+             ChannelByte(Channel(p, q, h - 1.0 / 3)));
 }
 
 std::int32_t Lightness(TColor colour) {
@@ -108,7 +103,7 @@ TColor ContrastTextColor(TColor colour) {
   std::int32_t saturation = 0;
   const std::int32_t lightness = ColorToHsl(colour, hue, saturation);
   const std::int32_t threshold = hue != 0 || saturation > 9 ? 120 : 140;
-  return lightness > threshold ? kBlackColor : kWhiteColor;
+  return lightness > threshold ? clBlack : clWhite;
 }
 
 }  // namespace plevorin

@@ -4,17 +4,10 @@
 
 #include "platform/bitmap.h"
 #include "tests/support/picture_output.h"
+#include "tests/support/pixels.h"
 
 namespace plevorin {
 namespace {
-
-int CountPixels(const TBitmap& b, TColor color) {
-  int n = 0;
-  for (int y = 0; y < b.Height(); ++y) {
-    for (int x = 0; x < b.Width(); ++x) n += b.Pixel(x, y) == color ? 1 : 0;
-  }
-  return n;
-}
 
 TEST(TCanvas, FillRectCoversExactlyTheRectangle) {
   TBitmap b(10, 10);

@@ -1,6 +1,10 @@
+// Both colour headers together: the plain colours and the shading of lib/support with the
+// system colours of the window layer, as a control that shades its face uses them.
 #include "platform/colors.h"
 
 #include <gtest/gtest.h>
+
+#include "lib/support/colors.h"
 
 namespace plevorin {
 namespace {
@@ -28,12 +32,38 @@ TEST(ColorToRGB, ResolvesSystemColoursThroughTheClassicScheme) {
   }
 }
 
-TEST(ColorToRGB, SplitsAndJoinsComponents) {
-  EXPECT_EQ(RGB(1, 2, 3), 0x030201);
-  EXPECT_EQ(GetRValue(0x030201), 1);
-  EXPECT_EQ(GetGValue(0x030201), 2);
-  EXPECT_EQ(GetBValue(0x030201), 3);
+TEST(ColorToRGB, SystemColoursHaveTheHighBitAndSortBelowEveryPlainColour) {
   EXPECT_EQ(clBtnFace, static_cast<TColor>(0x8000000F));
+  for (TColor system : {clScrollBar, clBtnFace, clGradientInactiveCaption}) {
+    SCOPED_TRACE(system);
+    EXPECT_LT(system, clBlack);
+    const TColor resolved = ColorToRGB(system);
+    EXPECT_GE(resolved, 0);
+    EXPECT_EQ(resolved >> 24, 0);
+  }
+  for (TColor other : {clBlack, clNavy, clWhite, RGB(255, 0, 255), clNone, clDefault}) {
+    SCOPED_TRACE(other);
+    EXPECT_GE(other, 0);
+    EXPECT_EQ(ColorToRGB(other), other);
+  }
+}
+
+TEST(ColorToRGB, ShadingTakesTheResolvedSystemColour) {
+  struct Row {
+    const char* name;
+    TColor shaded;
+    TColor expected;
+  };
+  const Row rows[] = {
+      {"dark highlight takes white text", ContrastTextColor(ColorToRGB(clHighlight)), clWhite},
+      {"light tooltip takes black text", ContrastTextColor(ColorToRGB(clInfoBk)), clBlack},
+      {"window darkened all the way", Darken(ColorToRGB(clWindow), 100), clBlack},
+      {"grey shadow lightened all the way", Lighten(ColorToRGB(clBtnShadow), 100), clWhite},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.shaded, row.expected);
+  }
 }
 
 }  // namespace

@@ -9,17 +9,10 @@
 #include "platform/panel.h"
 #include "platform/status_bar.h"
 #include "tests/support/picture_output.h"
+#include "tests/support/pixels.h"
 
 namespace plevorin {
 namespace {
-
-int CountPixels(const TBitmap& b, TColor color) {
-  int n = 0;
-  for (int y = 0; y < b.Height(); ++y) {
-    for (int x = 0; x < b.Width(); ++x) n += b.Pixel(x, y) == color ? 1 : 0;
-  }
-  return n;
-}
 
 TBitmap& PaintInto(TBitmap& b, TControl& c, void (*paint)(TControl&, TCanvas&), const char* name) {
   b.SetSize(c.ClientWidth(), c.ClientHeight());

@@ -15,9 +15,21 @@ std::string Hex(TColor colour) {
   return out.str();
 }
 
-TEST(RgbColor, RedInTheLowByte) {
-  EXPECT_EQ(RgbColor(0x01, 0x02, 0x03), 0x030201U);
-  EXPECT_EQ(RgbColor(255, 255, 255), kWhiteColor);
+TEST(RGB, RedInTheLowByteEachChannelWithinItsByte) {
+  EXPECT_EQ(RGB(0x01, 0x02, 0x03), 0x030201);
+  EXPECT_EQ(RGB(255, 255, 255), clWhite);
+  EXPECT_EQ(RGB(0x101, -1, 0), 0x00FF01);
+  EXPECT_EQ(GetRValue(0x030201), 1);
+  EXPECT_EQ(GetGValue(0x030201), 2);
+  EXPECT_EQ(GetBValue(0x030201), 3);
+}
+
+TEST(RGB, ComponentsIgnoreTheHighByteOfNegativeValues) {
+  const TColor flagged = static_cast<TColor>(0x80C0B0A0);
+  EXPECT_LT(flagged, 0);
+  EXPECT_EQ(GetRValue(flagged), 0xA0);
+  EXPECT_EQ(GetGValue(flagged), 0xB0);
+  EXPECT_EQ(GetBValue(flagged), 0xC0);
 }
 
 TEST(ColorToHsl, HueOf239AndSaturationLightnessOf240RoundHalfToEven) {
@@ -49,7 +61,7 @@ TEST(ColorToHsl, HueOf239AndSaturationLightnessOf240RoundHalfToEven) {
 }
 
 TEST(ColorToHsl, HighByteIgnored) {
-  EXPECT_EQ(Lightness(0xFF000000 | 0x808080), Lightness(0x808080));
+  EXPECT_EQ(Lightness(static_cast<TColor>(0xFF808080)), Lightness(0x808080));
 }
 
 TEST(HslToColor, ChannelsRoundedHalfToEven) {
@@ -81,24 +93,23 @@ TEST(HslToColor, ChannelsRoundedHalfToEven) {
 TEST(HslToColor, RoundTripStaysWithinTheScaleStep) {
   // Hue has only 240 steps, so a saturated colour can move a few units per channel; an exact
   // colour comes back for greys and primaries.
-  for (unsigned r = 0; r < 256; r += 15) {
-    for (unsigned g = 0; g < 256; g += 17) {
-      for (unsigned b = 0; b < 256; b += 51) {
-        const TColor colour = RgbColor(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
-                                       static_cast<std::uint8_t>(b));
+  for (int r = 0; r < 256; r += 15) {
+    for (int g = 0; g < 256; g += 17) {
+      for (int b = 0; b < 256; b += 51) {
+        const TColor colour = RGB(r, g, b);
         std::int32_t hue = 0;
         std::int32_t saturation = 0;
         const std::int32_t lightness = ColorToHsl(colour, hue, saturation);
         const TColor back = HslToColor(hue, saturation, lightness);
         for (int shift : {0, 8, 16}) {
-          const int before = static_cast<int>((colour >> shift) & 0xFF);
-          const int after = static_cast<int>((back >> shift) & 0xFF);
+          const int before = (colour >> shift) & 0xFF;
+          const int after = (back >> shift) & 0xFF;
           ASSERT_LE(std::abs(before - after), 4) << Hex(colour) << " came back as " << Hex(back);
         }
       }
     }
   }
-  for (TColor exact : {0x000000U, 0xFFFFFFU, 0x808080U, 0x0000FFU}) {
+  for (TColor exact : {clBlack, clWhite, clGray, clRed}) {
     std::int32_t hue = 0;
     std::int32_t saturation = 0;
     const std::int32_t lightness = ColorToHsl(exact, hue, saturation);
@@ -138,7 +149,7 @@ TEST(Saturate, PercentOfTheSaturation) {
   EXPECT_EQ(Hex(Saturate(0x0000FF, 50)), Hex(0x4040BF));
   EXPECT_EQ(Hex(Saturate(0x4040BF, 300)), Hex(0x0000FF));
   EXPECT_EQ(Hex(Saturate(0x808080, 200)), Hex(0x808080));
-  for (TColor colour : {0x0000FFU, 0x2D87E1U, 0x42F001U, 0x800000U}) {
+  for (TColor colour : {0x0000FF, 0x2D87E1, 0x42F001, 0x800000}) {
     SCOPED_TRACE(Hex(colour));
     const TColor grey = Saturate(colour, 0);
     EXPECT_EQ(grey & 0xFF, (grey >> 8) & 0xFF);
@@ -154,14 +165,14 @@ TEST(ContrastTextColor, GreysKeepWhiteTextLonger) {
     TColor expected;
   };
   const Row rows[] = {
-      {"white", 0xFFFFFF, kBlackColor},
-      {"black", 0x000000, kWhiteColor},
-      {"mid grey at 120", 0x808080, kWhiteColor},
-      {"grey at 136 still dark", 0x909090, kWhiteColor},
-      {"grey at 144 light", 0x999999, kBlackColor},
-      {"reddish grey at 136 light", 0x8080A0, kBlackColor},
-      {"orange at 127 light", 0x2D87E1, kBlackColor},
-      {"pure red at 120 dark", 0x0000FF, kWhiteColor},
+      {"white", 0xFFFFFF, clBlack},
+      {"black", 0x000000, clWhite},
+      {"mid grey at 120", 0x808080, clWhite},
+      {"grey at 136 still dark", 0x909090, clWhite},
+      {"grey at 144 light", 0x999999, clBlack},
+      {"reddish grey at 136 light", 0x8080A0, clBlack},
+      {"orange at 127 light", 0x2D87E1, clBlack},
+      {"pure red at 120 dark", 0x0000FF, clWhite},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

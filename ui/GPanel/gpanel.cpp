@@ -1,7 +1,7 @@
-#include "lib/GPanel/gpanel.h"
+#include "ui/GPanel/gpanel.h"
 
-#include "lib/GPanel/gradient_bands.h"
 #include "platform/canvas.h"
+#include "ui/GPanel/gradient_bands.h"
 
 namespace plevorin {
 namespace {

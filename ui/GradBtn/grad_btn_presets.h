@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "lib/GradBtn/grad_btn_styles.h"
 #include "platform/colors.h"
+#include "ui/GradBtn/grad_btn_styles.h"
 
 namespace plevorin {
 

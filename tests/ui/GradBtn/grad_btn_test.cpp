@@ -1,16 +1,17 @@
-#include "lib/GradBtn/grad_btn.h"
+#include "ui/GradBtn/grad_btn.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "lib/GradBtn/gradient_steps.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/form.h"
 #include "platform/input.h"
 #include "platform/keyboard.h"
 #include "tests/support/picture_output.h"
+#include "tests/support/pixels.h"
+#include "ui/GradBtn/gradient_steps.h"
 
 namespace plevorin {
 namespace {
@@ -24,14 +25,6 @@ class CountingGradBtn : public TGradBtn {
     TGradBtn::Invalidate();
   }
 };
-
-int CountPixels(const TBitmap& b, TColor color) {
-  int n = 0;
-  for (int y = 0; y < b.Height(); ++y) {
-    for (int x = 0; x < b.Width(); ++x) n += b.Pixel(x, y) == color ? 1 : 0;
-  }
-  return n;
-}
 
 class GradBtnTest : public testing::Test {
  protected:
@@ -252,7 +245,7 @@ TEST_F(GradBtnTest, FocusRectangleWhileFocused) {
   EXPECT_EQ(Paint("focus_hidden").Pixel(2, 2), unfocused);
 }
 
-TEST_F(GradBtnTest, AllStylesAndPresetsPaint) {
+TEST_F(GradBtnTest, EveryPresetPaints) {
   button_.SetBounds(0, 0, 120, 40);
   button_.SetCaption("&Button");
   button_.SetDesigning(true);
@@ -262,10 +255,45 @@ TEST_F(GradBtnTest, AllStylesAndPresetsPaint) {
     TBitmap& b = Paint("preset_" + std::to_string(static_cast<int>(p)));
     EXPECT_EQ(b.Pixel(0, 0), ColorToRGB(button_.BtnHiliteClr()));
   }
-  button_.SetDesigning(false);
-  for (int s = 0; s < 6; ++s) {
-    button_.SetGradientStyle(static_cast<TGradientStyle>(s));
-    Paint("style_" + std::to_string(s));
+}
+
+TEST_F(GradBtnTest, EveryGradientStyleShowsItsShape) {
+  // Black to white over 120 × 40 without a caption, read inside the frame at two probes per
+  // style. A pixel's grey is that of the step that covers it last, Grey(255 × i div n).
+  struct Probe {
+    int x, y;
+    TColor color;
+  };
+  struct Row {
+    const char* name;
+    TGradientStyle style;
+    Probe edge, middle;
+  };
+  const Row rows[] = {
+      // Strip i of 256 spans columns i × 120 div 256 up to (i + 1) × 120 div 256.
+      {"horizontal", TGradientStyle::gsHorizontal, {1, 20, Grey(4)}, {60, 20, Grey(130)}},
+      // Strip i of 256 spans rows i × 40 div 256 up to (i + 1) × 40 div 256.
+      {"vertical", TGradientStyle::gsVertical, {60, 1, Grey(12)}, {60, 20, Grey(134)}},
+      // Ellipse i of 50 is 2i columns narrower each side than the first, so 20 is inscribed in
+      // the button and 21 leaves column 1; 49 is the last with an area.
+      {"elliptic", TGradientStyle::gsElliptic, {1, 20, Grey(102)}, {60, 20, Grey(249)}},
+      // Rectangle i of 256 starts (i + 1) × 60 / 255 pixels in and shrinks to the centre pixel.
+      {"rectangle", TGradientStyle::gsRectangle, {1, 20, Grey(7)}, {60, 20, clWhite}},
+      // Rows i and 39 - i take step i of 20, so the middle row is the end colour edge to edge.
+      {"vert_center", TGradientStyle::gsVertCenter, {60, 1, Grey(12)}, {1, 20, clWhite}},
+      // Columns i and 119 - i take step i of 60.
+      {"horiz_center", TGradientStyle::gsHorizCenter, {1, 20, Grey(4)}, {60, 1, clWhite}},
+  };
+  button_.SetBounds(0, 0, 120, 40);
+  button_.SetBeginColor(clBlack);
+  button_.SetEndColor(clWhite);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    button_.SetGradientStyle(row.style);
+    TBitmap& b = Paint(std::string("style_") + row.name);
+    for (const Probe& probe : {row.edge, row.middle}) {
+      EXPECT_EQ(b.Pixel(probe.x, probe.y), probe.color) << "at " << probe.x << ", " << probe.y;
+    }
   }
 }
 

@@ -1,14 +1,15 @@
-#include "lib/GPanel/gpanel.h"
+#include "ui/GPanel/gpanel.h"
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/bitmap.h"
 #include "tests/support/picture_output.h"
+#include "tests/support/pixels.h"
 
 namespace plevorin {
 namespace {
-
-TColor Grey(int level) { return RGB(level, level, level); }
 
 // Counts the repaint requests, to tell setters that compare from those that do not.
 class CountingGPanel : public TGPanel {
@@ -121,12 +122,9 @@ TEST_F(GPanelTest, ColourThreeHasNoEffectAtHundredPercent) {
   panel_->SetBounds(0, 0, 50, 10);
   panel_->SetColor_1(clBlack);
   panel_->SetColor_3(clRed);
-  TBitmap& first = Paint("colour_three_red");
-  std::vector<TColor> row;
-  for (int x = 0; x < 50; ++x) row.push_back(first.Pixel(x, 5));
+  const std::vector<TColor> red = PixelRow(Paint("colour_three_red"), 5);
   panel_->SetColor_3(clLime);
-  TBitmap& second = Paint("colour_three_lime");
-  for (int x = 0; x < 50; ++x) EXPECT_EQ(second.Pixel(x, 5), row[static_cast<std::size_t>(x)]);
+  EXPECT_EQ(PixelRow(Paint("colour_three_lime"), 5), red);
 }
 
 TEST_F(GPanelTest, SameColourAsSystemConstantAndValueFillsUniformly) {
@@ -162,11 +160,7 @@ TEST_F(GPanelTest, GradientCoversTheCaption) {
   for (int y = 1; y < 29; ++y) EXPECT_EQ(GetRValue(b.Pixel(40, y)), 0);
   panel_->SetActive(false);
   TBitmap& plain = Paint("caption_plain");
-  int dark = 0;
-  for (int y = 0; y < 30; ++y) {
-    for (int x = 0; x < 80; ++x) dark += plain.Pixel(x, y) == clBlack ? 1 : 0;
-  }
-  EXPECT_GT(dark, 0);
+  EXPECT_GT(CountPixels(plain, clBlack), 0);
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
-#include "lib/GradBtn/grad_btn.h"
+#include "ui/GradBtn/grad_btn.h"
 
 #include <string>
 #include <utility>
 
-#include "lib/GradBtn/caption_marks.h"
-#include "lib/GradBtn/grad_btn_presets.h"
-#include "lib/GradBtn/gradient_steps.h"
 #include "platform/application.h"
 #include "platform/canvas.h"
 #include "platform/keyboard.h"
+#include "ui/GradBtn/caption_marks.h"
+#include "ui/GradBtn/grad_btn_presets.h"
+#include "ui/GradBtn/gradient_steps.h"
 
 namespace plevorin {
 

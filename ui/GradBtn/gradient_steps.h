@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "lib/GradBtn/grad_btn_styles.h"
-#include "platform/colors.h"
+#include "lib/support/colors.h"
 #include "platform/types.h"
+#include "ui/GradBtn/grad_btn_styles.h"
 
 namespace plevorin {
 

@@ -1,4 +1,4 @@
-#include "lib/GPanel/gradient_bands.h"
+#include "ui/GPanel/gradient_bands.h"
 
 #include <algorithm>
 #include <cstdlib>

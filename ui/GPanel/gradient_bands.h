@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/colors.h"
+#include "lib/support/colors.h"
 
 namespace plevorin {
 

@@ -3,9 +3,9 @@
 // Each picture is composed on an off-screen bitmap and copied in one transfer.
 #pragma once
 
-#include "lib/GradBtn/grad_btn_styles.h"
 #include "platform/bitmap.h"
 #include "platform/custom_control.h"
+#include "ui/GradBtn/grad_btn_styles.h"
 
 namespace plevorin {
 

@@ -1,4 +1,4 @@
-#include "lib/GradBtn/gradient_steps.h"
+#include "ui/GradBtn/gradient_steps.h"
 
 #include <gtest/gtest.h>
 

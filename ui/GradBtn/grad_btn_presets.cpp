@@ -1,4 +1,4 @@
-#include "lib/GradBtn/grad_btn_presets.h"
+#include "ui/GradBtn/grad_btn_presets.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "lib/GradBtn/caption_marks.h"
+#include "ui/GradBtn/caption_marks.h"
 
 namespace plevorin {
 

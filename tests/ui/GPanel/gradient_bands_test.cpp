@@ -1,11 +1,11 @@
-#include "lib/GPanel/gradient_bands.h"
+#include "ui/GPanel/gradient_bands.h"
 
 #include <gtest/gtest.h>
 
+#include "tests/support/pixels.h"
+
 namespace plevorin {
 namespace {
-
-TColor Grey(int level) { return RGB(level, level, level); }
 
 TEST(GradientBands, HundredPixelsBlackToWhiteGiveOnePixelBands) {
   const auto bands = GradientBands(clBlack, clWhite, 100);
