@@ -10,10 +10,10 @@
 #include "cli/template_file.h"
 #include "import/cast_parser.h"
 #include "import/input_encoding.h"
-#include "import/line_split.h"
 #include "import/row_cutter.h"
 #include "lib/superar/catalogue.h"
 #include "lib/superar/sort.h"
+#include "lib/text/lines.h"
 #include "wiki/wiki_render.h"
 
 namespace plevorin {

@@ -1,6 +1,6 @@
 #include "cli/template_file.h"
 
-#include "import/line_split.h"
+#include "lib/text/lines.h"
 
 namespace plevorin {
 

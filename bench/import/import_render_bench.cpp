@@ -4,9 +4,9 @@
 
 #include "bench/import/cast_page.h"
 #include "import/cast_parser.h"
-#include "import/line_split.h"
 #include "import/row_cutter.h"
 #include "lib/superar/catalogue.h"
+#include "lib/text/lines.h"
 #include "wiki/wiki_render.h"
 
 namespace plevorin {

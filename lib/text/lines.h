@@ -1,5 +1,6 @@
-// Splitting a text into lines the way a clipboard capture fills the clipboard line list: a
-// line ends at a carriage return, a line feed or the pair of both, and the breaks are not kept.
+// Splitting a text into lines: a line ends at a carriage return, a line feed or the pair of
+// both, and the breaks are not kept. The clipboard capture, the converter and the memo's line
+// list all split text this way.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "import/line_split.h"
+#include "lib/text/lines.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-TEST(LineSplit, BreaksAtCarriageReturnLineFeedOrBoth) {
+TEST(SplitLines, BreaksAtCarriageReturnLineFeedOrBoth) {
   struct {
     const char* name;
     std::string_view text;

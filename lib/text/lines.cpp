@@ -1,4 +1,4 @@
-#include "import/line_split.h"
+#include "lib/text/lines.h"
 
 #include <cstring>
 
