@@ -11,6 +11,7 @@ namespace plevorin {
 
 // "a\r\nb\nc\rd" gives "a", "b", "c", "d". A break that ends the text opens no further line, so
 // "" gives no line and "a\n\n" gives "a" and "". "\n\r" is two breaks (only "\r\n" pairs).
+// Time is linear in the size of the text for every mix of breaks.
 [[nodiscard]] std::vector<std::string> SplitLines(std::string_view text);
 
 }  // namespace plevorin
