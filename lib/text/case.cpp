@@ -106,6 +106,23 @@ std::string UpperCaseText(std::string_view text) { return ConvertText(text, Case
 std::string SwapCaseText(std::string_view text) { return ConvertText(text, CaseOp::Swap); }
 std::string RandomCaseText(std::string_view text) { return ConvertText(text, CaseOp::Random); }
 
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  // Folding keeps the length of a text, so texts of different lengths never fold alike.
+  if (a.size() != b.size()) return false;
+  const CaseTable& lower = LowerTable();
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto x = static_cast<unsigned char>(a[i]);
+    const auto y = static_cast<unsigned char>(b[i]);
+    if (x >= 0x80 || y >= 0x80) {
+      // Every byte before was a character of its own, so from here on both texts fold as they
+      // do whole.
+      return LowerCaseText(a.substr(i)) == LowerCaseText(b.substr(i));
+    }
+    if (lower[x] != lower[y]) return false;
+  }
+  return true;
+}
+
 std::string ChangeCase(std::string_view text, int mode) {
   if (text.empty()) return std::string(text);
   switch (mode) {

@@ -8,6 +8,14 @@
 
 namespace plevorin {
 
+// Whether a search or comparison tells upper from lower case.
+enum class Case { Ignore, Exact };
+
+// The option for a `caseSensitive` flag, where a signature keeps the flag.
+[[nodiscard]] constexpr Case CaseOf(bool caseSensitive) {
+  return caseSensitive ? Case::Exact : Case::Ignore;
+}
+
 [[nodiscard]] std::string LowerCaseText(std::string_view text);
 [[nodiscard]] std::string UpperCaseText(std::string_view text);
 // Upper-case characters and non-letters go through the lower-case mapping, lower-case
@@ -15,6 +23,10 @@ namespace plevorin {
 [[nodiscard]] std::string SwapCaseText(std::string_view text);
 // Each character upper- or lower-cased at random with equal odds (C library rand()).
 [[nodiscard]] std::string RandomCaseText(std::string_view text);
+
+// Whether the texts are equal once LowerCaseText has folded both, decided without copies while
+// they hold ASCII only.
+[[nodiscard]] bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 // Modes: 0 unchanged, 1 lower, 2 upper, 3 swap, 4 random, 20 first character upper-cased,
 // 21 first character upper-cased and the rest of the first 256 bytes lowered (bytes after

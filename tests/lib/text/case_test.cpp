@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace plevorin {
 namespace {
 
@@ -68,6 +71,58 @@ TEST(ChangeCase, Mode21KeepsFirst256BytesWithoutSplittingACharacter) {
 TEST(ChangeCase, RandomKeepsLettersAndLength) {
   const std::string out = ChangeCase("abcXYZ", 4);
   EXPECT_EQ(LowerCaseText(out), "abcxyz");
+}
+
+TEST(EqualsIgnoringCase, FoldsAsLowerCaseText) {
+  struct Row {
+    const char* name;
+    std::string_view a;
+    std::string_view b;
+    bool equal;
+  };
+  const Row rows[] = {
+      {"both empty", "", "", true},
+      {"one empty", "", "a", false},
+      {"same text", "cast", "cast", true},
+      {"ascii case differs", "Cast", "cAST", true},
+      {"different letters", "cast", "cost", false},
+      {"different lengths", "cast", "casts", false},
+      {"non-letters exact", "a-1", "a_1", false},
+      {"latin letter", "Émile", "éMILE", true},
+      {"multi-byte after ascii prefix", "abcΣ", "ABCσ", true},
+      {"ascii differs before multi-byte", "abdΣ", "ABCσ", false},
+      {"multi-byte differs after equal ones", "éa", "éb", false},
+      {"supplementary plane letter", "\xF0\x90\x90\x80", "\xF0\x90\x90\xA8", true},
+      {"forms of different length stay apart", "ı", "I", false},
+      {"kelvin sign is not k", "\xE2\x84\xAA", "k", false},
+      {"invalid bytes compare as they are", "a\xC3(", "A\xC3(", true},
+      {"invalid byte against ascii", "\xC3", "C", false},
+      {"invalid byte then a letter", "\xC3\xC3\xA9", "\xC3\xC3\x89", true},
+      {"zero bytes", std::string_view("a\0B", 3), std::string_view("A\0b", 3), true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(EqualsIgnoringCase(row.a, row.b), row.equal);
+    EXPECT_EQ(EqualsIgnoringCase(row.b, row.a), row.equal);
+    EXPECT_EQ(EqualsIgnoringCase(row.a, row.b), LowerCaseText(row.a) == LowerCaseText(row.b));
+  }
+}
+
+// Every pair of texts built from pieces that fold, do not fold, or are not UTF-8 at all.
+TEST(EqualsIgnoringCase, AgreesWithComparingLoweredCopies) {
+  const char* const pieces[] = {"a", "A", "é", "É", "σ", "Σ", "ς", "İ", "i", "ı",
+                                "\xC3", "\xA9", "\x89", "\xFF", "𐐀", "𐐨", "-"};
+  std::vector<std::string> texts = {""};
+  for (const char* first : pieces) {
+    texts.emplace_back(first);
+    for (const char* second : pieces) texts.push_back(std::string(first) + second);
+  }
+  for (const std::string& a : texts) {
+    for (const std::string& b : texts) {
+      ASSERT_EQ(EqualsIgnoringCase(a, b), LowerCaseText(a) == LowerCaseText(b))
+          << "'" << a << "' and '" << b << "'";
+    }
+  }
 }
 
 TEST(CaseText, HasLetterAndFoldCase) {
