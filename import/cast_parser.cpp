@@ -31,18 +31,6 @@ struct CellSearch {
   Needle aliasOfThe{"(as the", Case::Ignore};
 };
 
-// Whether DecodeQuoteEntities would change the text.
-bool HasQuoteEntity(std::string_view text) {
-  constexpr std::string_view kEntities[] = {"&#034;", "&#34;", "&quot;",
-                                            "&#039;", "&#39;", "&apos;"};
-  for (std::size_t at = text.find('&'); at != npos; at = text.find('&', at + 1)) {
-    for (const std::string_view entity : kEntities) {
-      if (text.substr(at).starts_with(entity)) return true;
-    }
-  }
-  return false;
-}
-
 // `text` := the cell with every "<" ... ">" removed, each tag from a "<" to the first ">" after
 // it.
 void RemoveTags(std::string_view cell, std::string& text) {
