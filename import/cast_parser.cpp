@@ -167,7 +167,8 @@ void AppendPerson(ArrayOfFiles& table, SectionState& state, Person& person) {
   SetCell(table, 0, kCastNameField, std::string(TrimBlanksView(person.name)));
   // PersonPageAddress has trimmed the address already.
   SetCell(table, 0, kCastUrlField, std::move(person.url));
-  SetCell(table, 0, kCastRoleField, ChangeCase(TrimBlanksView(person.role), 20));
+  SetCell(table, 0, kCastRoleField,
+          ChangeCase(TrimBlanksView(person.role), change_case::kUpperFirst));
 }
 
 }  // namespace

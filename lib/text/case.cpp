@@ -126,21 +126,21 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 std::string ChangeCase(std::string_view text, int mode) {
   if (text.empty()) return std::string(text);
   switch (mode) {
-    case 0:
+    case change_case::kUnchanged:
       return std::string(text);
-    case 1:
+    case change_case::kLower:
       return LowerCaseText(text);
-    case 2:
+    case change_case::kUpper:
       return UpperCaseText(text);
-    case 3:
+    case change_case::kSwap:
       return SwapCaseText(text);
-    case 4:
+    case change_case::kRandom:
       return RandomCaseText(text);
-    case 20:
+    case change_case::kUpperFirst:
       return UpperFirst(text);
-    case 21:
+    case change_case::kUpperFirstLowerRest:
       return UpperFirstLowerRest(text);
-    case 202:
+    case change_case::kUpperWordStarts:
       return UpperWordStarts(text);
     default:
       return UpperWordStarts(LowerCaseText(text));

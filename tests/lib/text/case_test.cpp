@@ -40,21 +40,21 @@ TEST(ChangeCase, Modes) {
     const char* expected;
   };
   const Row rows[] = {
-      {"", 212, ""},
-      {"MiXed", 0, "MiXed"},
-      {"MiXed", 1, "mixed"},
-      {"MiXed", 2, "MIXED"},
-      {"MiXed", 3, "mIxED"},
-      {"[[role]]", 20, "[[role]]"},
-      {"writer", 20, "Writer"},
-      {"élan", 20, "Élan"},
-      {"\u201cPilot\u201d", 20, "\u201cPilot\u201d"},
-      {"aBC dEF", 21, "Abc def"},
-      {"anne-MARIE smith", 212, "Anne-Marie Smith"},
-      {"josé maría", 212, "José María"},
-      {"o'neil d`arc", 212, "O'neil D`arc"},
-      {"a b", 202, "A B"},
-      {"ab CD", 999, "Ab Cd"},
+      {"", change_case::kLowerThenUpperWordStarts, ""},
+      {"MiXed", change_case::kUnchanged, "MiXed"},
+      {"MiXed", change_case::kLower, "mixed"},
+      {"MiXed", change_case::kUpper, "MIXED"},
+      {"MiXed", change_case::kSwap, "mIxED"},
+      {"[[role]]", change_case::kUpperFirst, "[[role]]"},
+      {"writer", change_case::kUpperFirst, "Writer"},
+      {"élan", change_case::kUpperFirst, "Élan"},
+      {"\u201cPilot\u201d", change_case::kUpperFirst, "\u201cPilot\u201d"},
+      {"aBC dEF", change_case::kUpperFirstLowerRest, "Abc def"},
+      {"anne-MARIE smith", change_case::kLowerThenUpperWordStarts, "Anne-Marie Smith"},
+      {"josé maría", change_case::kLowerThenUpperWordStarts, "José María"},
+      {"o'neil d`arc", change_case::kLowerThenUpperWordStarts, "O'neil D`arc"},
+      {"a b", change_case::kUpperWordStarts, "A B"},
+      {"ab CD", 999, "Ab Cd"},  // any other mode
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.text) + " mode " + std::to_string(row.mode));
@@ -62,14 +62,15 @@ TEST(ChangeCase, Modes) {
   }
 }
 
-TEST(ChangeCase, Mode21KeepsFirst256BytesWithoutSplittingACharacter) {
-  EXPECT_EQ(ChangeCase(std::string(300, 'A'), 21), "A" + std::string(255, 'a'));
+TEST(ChangeCase, UpperFirstLowerRestKeepsFirst256BytesWithoutSplittingACharacter) {
+  EXPECT_EQ(ChangeCase(std::string(300, 'A'), change_case::kUpperFirstLowerRest),
+            "A" + std::string(255, 'a'));
   const std::string text = std::string(255, 'x') + "é";
-  EXPECT_EQ(ChangeCase(text, 21), "X" + std::string(254, 'x'));
+  EXPECT_EQ(ChangeCase(text, change_case::kUpperFirstLowerRest), "X" + std::string(254, 'x'));
 }
 
 TEST(ChangeCase, RandomKeepsLettersAndLength) {
-  const std::string out = ChangeCase("abcXYZ", 4);
+  const std::string out = ChangeCase("abcXYZ", change_case::kRandom);
   EXPECT_EQ(LowerCaseText(out), "abcxyz");
 }
 
