@@ -4,7 +4,6 @@
 
 #include "lib/text/case.h"
 #include "lib/text/utf8.h"
-#include "lib/text/char_classes.h"
 
 namespace plevorin {
 namespace {
