@@ -4,6 +4,6 @@
 
 namespace plevorin {
 
-bool IsCastSection(std::string_view section) { return LowerCaseText(section) == "cast"; }
+bool IsCastSection(std::string_view section) { return EqualsIgnoringCase(section, "cast"); }
 
 }  // namespace plevorin

@@ -1,7 +1,7 @@
 #include "cli/template_file.h"
 
 #include "cli/message_text.h"
-#include "import/line_split.h"
+#include "lib/text/lines.h"
 
 namespace plevorin {
 

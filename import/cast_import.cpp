@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "import/cast_parser.h"
-#include "import/line_split.h"
 #include "import/row_cutter.h"
+#include "lib/text/lines.h"
 
 namespace plevorin {
 namespace {

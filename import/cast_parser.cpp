@@ -7,6 +7,7 @@
 #include "lib/text/find_between.h"
 #include "lib/text/needle.h"
 #include "lib/text/normalise.h"
+#include "lib/text/tag_pair.h"
 #include "lib/text/text_pieces.h"
 #include "wiki/templates/link_builder.h"
 
@@ -22,63 +23,14 @@ std::string_view Copy(std::string_view text, std::int32_t position, std::int32_t
 // The searches the parser makes for every cell, prepared once per run. Each finds what PosCase
 // or FindBetween finds (ignoring case), without preparing its tags anew on every call.
 struct CellSearch {
-  Needle cellStart{"<td", false};
-  Needle cellEnd{"</td>", false};
-  Needle personLink{"/name", false};
-  Needle sectionTitle{"blackcatheader", false};
-  Needle linkStart{"<a", false};
-  Needle linkEnd{"</a>", false};
-  Needle tagEnd{">", false};
-  Needle hrefStart{"href=\"", false};
-  Needle quote{"\"", false};
-  Needle aliasOfThe{"(as the", false};
-
-  // FindBetween(start, end, text, 8) from offset `from`: offsets of the span's first byte and
-  // of the byte after it.
-  static bool Span(const Needle& start, const Needle& end, std::string_view text,
-                   std::size_t from, std::size_t& first, std::size_t& last) {
-    first = start.FindIn(text, from);
-    if (first == npos) return false;
-    const std::size_t endTag = end.FindIn(text, first + start.size());
-    if (endTag == npos) return false;
-    last = endTag + end.size();
-    return true;
-  }
-
-  // FindBetween(start, end, text, 2) for tags without spaces that cannot overlap themselves:
-  // the first end tag that has a start tag before it, paired with the last such start tag.
-  static bool InnermostSpan(const Needle& start, const Needle& end, std::string_view text,
-                            std::size_t& first, std::size_t& last) {
-    for (std::size_t from = 0;;) {
-      const std::size_t endTag = end.FindIn(text, from);
-      if (endTag == npos) return false;
-      const std::string_view before = text.substr(0, endTag);
-      std::size_t found = npos;
-      for (std::size_t at = start.FindIn(before, from); at != npos;
-           at = start.FindIn(before, at + start.size())) {
-        found = at;
-      }
-      if (found != npos) {
-        first = found;
-        last = endTag + end.size();
-        return true;
-      }
-      from = endTag + end.size();
-    }
-  }
+  TagPair cell{"<td", "</td>", Case::Ignore};
+  TagPair link{"<a", "</a>", Case::Ignore};
+  TagPair linkText{">", "</a>", Case::Ignore};
+  TagPair hrefValue{"href=\"", "\"", Case::Ignore};
+  Needle personLink{"/name", Case::Ignore};
+  Needle sectionTitle{"blackcatheader", Case::Ignore};
+  Needle aliasOfThe{"(as the", Case::Ignore};
 };
-
-// Whether DecodeQuoteEntities would change the text.
-bool HasQuoteEntity(std::string_view text) {
-  constexpr std::string_view kEntities[] = {"&#034;", "&#34;", "&quot;",
-                                            "&#039;", "&#39;", "&apos;"};
-  for (std::size_t at = text.find('&'); at != npos; at = text.find('&', at + 1)) {
-    for (const std::string_view entity : kEntities) {
-      if (text.substr(at).starts_with(entity)) return true;
-    }
-  }
-  return false;
-}
 
 // `text` := the cell with every "<" ... ">" removed, each tag from a "<" to the first ">" after
 // it.
@@ -111,16 +63,14 @@ struct SectionState {
 };
 
 void ReadPersonCell(const CellSearch& search, std::string_view cell, Person& person) {
-  std::size_t first = 0;
-  std::size_t last = 0;
-  if (!CellSearch::InnermostSpan(search.linkStart, search.linkEnd, cell, first, last)) return;
-  cell = cell.substr(first, last - first);
-  if (!CellSearch::Span(search.hrefStart, search.quote, cell, 0, first, last)) return;
-  const std::size_t target = first + search.hrefStart.size();
-  person.url = PersonPageAddress(cell.substr(target, last - 1 - target));
-  if (CellSearch::InnermostSpan(search.tagEnd, search.linkEnd, cell, first, last)) {
-    const std::size_t text = first + search.tagEnd.size();
-    person.name = cell.substr(text, last - search.linkEnd.size() - text);
+  const std::optional<TagSpan> link = search.link.Innermost(cell);
+  if (!link) return;
+  cell = cell.substr(link->start, link->end - link->start);
+  const std::optional<TagSpan> href = search.hrefValue.Simple(cell);
+  if (!href) return;
+  person.url = PersonPageAddress(search.hrefValue.Inner(cell, *href));
+  if (const std::optional<TagSpan> name = search.linkText.Innermost(cell)) {
+    person.name = search.linkText.Inner(cell, *name);
   }
 }
 
@@ -149,11 +99,9 @@ void ReadRoleCell(std::string_view cell, Person& person) {
 void ReadCells(const CellSearch& search, std::string_view text, SectionState& state,
                Person& person) {
   std::size_t from = 0;
-  std::size_t first = 0;
-  std::size_t last = 0;
-  while (CellSearch::Span(search.cellStart, search.cellEnd, text, from, first, last)) {
-    const std::string_view cell = text.substr(first, last - first);
-    from = last;
+  while (const std::optional<TagSpan> span = search.cell.Simple(text, from)) {
+    const std::string_view cell = text.substr(span->start, span->end - span->start);
+    from = span->end;
     if (!person.name.empty() && !person.role.empty()) continue;
     if (search.personLink.FindIn(cell) != npos) {
       ReadPersonCell(search, cell, person);
@@ -179,7 +127,7 @@ void RewriteCastRole(const CellSearch& search, Person& person,
   std::int32_t position = 0;
   std::int32_t length = 0;
   if (person.role.find('(') != npos && search.aliasOfThe.FindIn(person.role) == npos &&
-      FindBetween("(as ", ")", person.role, 0, position, length)) {
+      FindBetween("(as ", ")", person.role, between::kNested, position, length)) {
     person.name = DropLast(DropFirst(Copy(person.role, position, length), 4), 1);
     person.role.erase(static_cast<std::size_t>(position - 1), static_cast<std::size_t>(length));
   }
@@ -220,7 +168,8 @@ void AppendPerson(ArrayOfFiles& table, SectionState& state, Person& person) {
   SetCell(table, 0, kCastNameField, std::string(TrimBlanksView(person.name)));
   // PersonPageAddress has trimmed the address already.
   SetCell(table, 0, kCastUrlField, std::move(person.url));
-  SetCell(table, 0, kCastRoleField, ChangeCase(TrimBlanksView(person.role), 20));
+  SetCell(table, 0, kCastRoleField,
+          ChangeCase(TrimBlanksView(person.role), change_case::kUpperFirst));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "import/clipboard_capture.h"
 
 #include "import/clipboard_formats.h"
-#include "import/line_split.h"
+#include "lib/text/lines.h"
 
 namespace plevorin {
 

@@ -45,7 +45,7 @@ std::string LowerAscii(std::string_view text) {
 // The label after "charset" in one tag ('<meta charset="x">' or '<meta http-equiv=...
 // content="text/html; charset=x">'); "" when the tag names none.
 std::string CharsetOfTag(std::string_view tag) {
-  static const Needle charset("charset", false);
+  static const Needle charset("charset", Case::Ignore);
   const std::size_t at = charset.FindIn(tag);
   if (at == Needle::npos) return {};
   std::size_t i = at + charset.size();
@@ -60,7 +60,7 @@ std::string CharsetOfTag(std::string_view tag) {
 
 // Whether the first <meta> tag that names a charset names windows-1252 by one of its labels.
 bool DeclaresWindows1252(std::string_view bytes) {
-  static const Needle meta("<meta", false);
+  static const Needle meta("<meta", Case::Ignore);
   const std::string_view head = bytes.substr(0, kMetaScanLimit);
   for (std::size_t at = meta.FindIn(head); at != Needle::npos; at = meta.FindIn(head, at + 1)) {
     const std::size_t close = head.find('>', at);

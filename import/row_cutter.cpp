@@ -3,36 +3,39 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "lib/text/needle.h"
+#include "lib/text/tag_pair.h"
 
 namespace plevorin {
 namespace {
 
 constexpr std::size_t npos = Needle::npos;
 
-// The simple pairing of FindBetween("<tr", "</tr>", buffer, 8) over a buffer that only grows at
-// its end: each search resumes where the previous one gave up, so text that holds no complete
-// row is scanned once and not again with every line that is glued to it.
+// The simple pairing of "<tr" and "</tr>" (TagPair::Simple, as FindBetween pairs with kSimple)
+// over a buffer that only grows at its end: each of the two tag searches resumes where it gave
+// up before, so text that holds no complete row is scanned once and not again with every line
+// that is glued to it.
 class RowSearch {
  public:
   // The next row that lies wholly at or after `from`, as offsets of its first byte and of the
   // byte after it; false when the buffer holds no complete row there yet.
   bool Next(std::string_view buffer, std::size_t from, std::size_t& start, std::size_t& end) {
+    const Needle& rowStart = rows_.StartTag();
+    const Needle& rowEnd = rows_.EndTag();
     if (start_ == npos) {
-      start_ = rowStart_.FindIn(buffer, std::max(from, startFrom_));
+      start_ = rowStart.FindIn(buffer, std::max(from, startFrom_));
       if (start_ == npos) {
-        startFrom_ = ResumeAt(buffer, rowStart_, from);
+        startFrom_ = ResumeAt(buffer, rowStart, from);
         return false;
       }
-      endFrom_ = start_ + rowStart_.size();
+      endFrom_ = start_ + rowStart.size();
     }
-    const std::size_t endTag = rowEnd_.FindIn(buffer, endFrom_);
+    const std::size_t endTag = rowEnd.FindIn(buffer, endFrom_);
     if (endTag == npos) {
-      endFrom_ = ResumeAt(buffer, rowEnd_, start_ + rowStart_.size());
+      endFrom_ = ResumeAt(buffer, rowEnd, start_ + rowStart.size());
       return false;
     }
     start = start_;
-    end = endTag + rowEnd_.size();
+    end = endTag + rowEnd.size();
     start_ = npos;
     startFrom_ = end;
     return true;
@@ -54,8 +57,7 @@ class RowSearch {
     return std::max(floor, buffer.size() > overlap ? buffer.size() - overlap : 0);
   }
 
-  Needle rowStart_{"<tr", false};
-  Needle rowEnd_{"</tr>", false};
+  TagPair rows_{"<tr", "</tr>", Case::Ignore};
   std::size_t start_ = npos;  // the first start tag, once found, until its row is cut
   std::size_t startFrom_ = 0;
   std::size_t endFrom_ = 0;

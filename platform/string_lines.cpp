@@ -1,26 +1,11 @@
 #include "platform/string_lines.h"
 
+#include "lib/text/lines.h"
 
 namespace plevorin {
 namespace {
 
 const std::string kNone;
-
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    if (text[i] != '\r' && text[i] != '\n') {
-      ++i;
-      continue;
-    }
-    lines.emplace_back(text.substr(start, i - start));
-    i += (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
-    start = i;
-  }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
-  return lines;
-}
 
 }  // namespace
 

@@ -57,14 +57,14 @@ std::string CompareMark(const ArrayOfFiles& table, const DataRecT& record) {
   const std::string a = ValueOf(table, record, table.compareFieldA, 94);
   const std::string b = ValueOf(table, record, table.compareFieldB, 94);
   if (a == b) return "";
-  return LowerCaseText(a) == LowerCaseText(b) ? "x" : "X";
+  return EqualsIgnoringCase(a, b) ? "x" : "X";
 }
 
 std::string MoveMark(const DataRecT& record) {
   const std::string_view from = StoredText(record, 52);
   const std::string folder = FolderValue(record);
   if (from == folder) return "";
-  const bool sameRoot = LowerCaseText(PathRoot(from)) == LowerCaseText(PathRoot(folder));
+  const bool sameRoot = EqualsIgnoringCase(PathRoot(from), PathRoot(folder));
   const std::string mark = sameRoot ? "m" : "c";
   return FolderExists(folder) ? mark : UpperCaseText(mark);
 }

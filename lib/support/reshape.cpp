@@ -44,10 +44,6 @@ bool IsLetterCodePoint(char32_t codePoint) {
          UnicodeCtype().is(std::ctype_base::alpha, static_cast<wchar_t>(codePoint));
 }
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return FoldCase(a, false) == FoldCase(b, false);
-}
-
 }  // namespace
 
 std::string ReverseText(std::string_view text) {
@@ -91,8 +87,8 @@ std::string StripEnclosure(std::string_view text, std::string_view prefix,
                            std::string_view suffix) {
   if (suffix == "e") suffix = prefix;
   if (text.size() < prefix.size() + suffix.size() ||
-      !EqualIgnoringCase(text.substr(0, prefix.size()), prefix) ||
-      !EqualIgnoringCase(text.substr(text.size() - suffix.size()), suffix)) {
+      !EqualsIgnoringCase(text.substr(0, prefix.size()), prefix) ||
+      !EqualsIgnoringCase(text.substr(text.size() - suffix.size()), suffix)) {
     return std::string(text);
   }
   return std::string(text.substr(prefix.size(), text.size() - prefix.size() - suffix.size()));

@@ -106,24 +106,41 @@ std::string UpperCaseText(std::string_view text) { return ConvertText(text, Case
 std::string SwapCaseText(std::string_view text) { return ConvertText(text, CaseOp::Swap); }
 std::string RandomCaseText(std::string_view text) { return ConvertText(text, CaseOp::Random); }
 
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  // Folding keeps the length of a text, so texts of different lengths never fold alike.
+  if (a.size() != b.size()) return false;
+  const CaseTable& lower = LowerTable();
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto x = static_cast<unsigned char>(a[i]);
+    const auto y = static_cast<unsigned char>(b[i]);
+    if (x >= 0x80 || y >= 0x80) {
+      // Every byte before was a character of its own, so from here on both texts fold as they
+      // do whole.
+      return LowerCaseText(a.substr(i)) == LowerCaseText(b.substr(i));
+    }
+    if (lower[x] != lower[y]) return false;
+  }
+  return true;
+}
+
 std::string ChangeCase(std::string_view text, int mode) {
   if (text.empty()) return std::string(text);
   switch (mode) {
-    case 0:
+    case change_case::kUnchanged:
       return std::string(text);
-    case 1:
+    case change_case::kLower:
       return LowerCaseText(text);
-    case 2:
+    case change_case::kUpper:
       return UpperCaseText(text);
-    case 3:
+    case change_case::kSwap:
       return SwapCaseText(text);
-    case 4:
+    case change_case::kRandom:
       return RandomCaseText(text);
-    case 20:
+    case change_case::kUpperFirst:
       return UpperFirst(text);
-    case 21:
+    case change_case::kUpperFirstLowerRest:
       return UpperFirstLowerRest(text);
-    case 202:
+    case change_case::kUpperWordStarts:
       return UpperWordStarts(text);
     default:
       return UpperWordStarts(LowerCaseText(text));

@@ -1,33 +1,19 @@
 #include "lib/text/find_between.h"
 
 #include <optional>
-#include <string>
 
 #include "lib/text/case.h"
 #include "lib/text/needle.h"
 #include "lib/text/pos_info.h"
+#include "lib/text/tag_pair.h"
 
 namespace plevorin {
 namespace {
 
 constexpr std::size_t npos = Needle::npos;
 
-struct Span {
-  std::size_t start = 0;  // offset of the start tag
-  std::size_t end = 0;    // offset just past the end tag
-};
-
-std::optional<Span> SimplePairing(std::string_view text, const Needle& start,
-                                   const Needle& end) {
-  const std::size_t s = start.FindIn(text);
-  if (s == npos) return std::nullopt;
-  const std::size_t e = end.FindIn(text, s + start.size());
-  if (e == npos) return std::nullopt;
-  return Span{s, e + end.size()};
-}
-
-std::optional<Span> NestedPairing(std::string_view text, const Needle& start,
-                                   const Needle& end) {
+std::optional<TagSpan> NestedPairing(std::string_view text, const Needle& start,
+                                     const Needle& end) {
   const std::size_t s = start.FindIn(text);
   if (s == npos) return std::nullopt;
   int depth = 1;
@@ -50,56 +36,18 @@ std::optional<Span> NestedPairing(std::string_view text, const Needle& start,
     if (nextEnd < scan) nextEnd = end.FindIn(text, scan);
   }
   if (lastEnd == npos) return std::nullopt;
-  return Span{s, lastEnd + end.size()};
+  return TagSpan{s, lastEnd + end.size()};
 }
 
-std::optional<Span> WidestPairing(std::string_view text, const Needle& start,
-                                   std::string_view endTag) {
+std::optional<TagSpan> WidestPairing(std::string_view text, const Needle& start,
+                                     std::string_view endTag) {
   const std::size_t s = start.FindIn(text);
   if (s == npos) return std::nullopt;
   const std::size_t after = s + start.size();
-  const Needle end(endTag, endTag.size() == 1);
+  const Needle end(endTag, endTag.size() == 1 ? Case::Exact : Case::Ignore);
   const std::size_t e = end.FindLastIn(text.substr(after));
   if (e == npos) return std::nullopt;
-  return Span{s, after + e + end.size()};
-}
-
-// Offset of the last start tag that lies wholly in text[from, limit), counting occurrences
-// without overlap; npos when none.
-std::size_t LastStartBefore(std::string_view text, const Needle& start, std::size_t from,
-                            std::size_t limit) {
-  const std::string_view prefix = text.substr(0, limit);
-  std::size_t last = npos;
-  for (std::size_t at = start.FindIn(prefix, from); at != npos;
-       at = start.FindIn(prefix, at + start.size())) {
-    last = at;
-  }
-  return last;
-}
-
-std::optional<Span> InnermostPairing(std::string_view text, const Needle& start,
-                                      const Needle& end, bool tagsHoldSpace) {
-  // An end tag without a start tag before it is blanked out together with everything before
-  // it, and the search starts again. Tags without spaces cannot match inside the blanked part,
-  // so searching from its end is the same; tags with spaces need the blanked copy itself.
-  std::string blanked;
-  std::string_view searched = text;
-  if (tagsHoldSpace) {
-    blanked = text;
-    searched = blanked;
-  }
-  std::size_t from = 0;
-  while (true) {
-    const std::size_t e = end.FindIn(searched, tagsHoldSpace ? 0 : from);
-    if (e == npos) return std::nullopt;
-    const std::size_t s = LastStartBefore(searched, start, tagsHoldSpace ? 0 : from, e);
-    if (s != npos) return Span{s, e + end.size()};
-    from = e + end.size();
-    if (tagsHoldSpace) {
-      blanked.replace(0, from, from, ' ');
-      searched = blanked;
-    }
-  }
+  return TagSpan{s, after + e + end.size()};
 }
 
 }  // namespace
@@ -109,26 +57,21 @@ bool FindBetween(std::string_view startTag, std::string_view endTag, std::string
   position = 0;
   length = 0;
   if (endTag == kSameAsStart) endTag = startTag;
-  const bool exactCase = (mode & between::kExactCase) != 0;
-  const Needle start(startTag, exactCase);
-  const Needle end(endTag, exactCase);
+  const TagPair tags(startTag, endTag,
+                     (mode & between::kExactCase) != 0 ? Case::Exact : Case::Ignore);
 
   const bool innermost = (mode & between::kInnermost) != 0;
   const bool widest = (mode & between::kWidest) != 0;
-  std::optional<Span> span;
-  // Folding keeps the length of a text, so tags of different lengths never fold alike.
+  std::optional<TagSpan> span;
   if ((mode & between::kSimple) != 0 ||
-      (innermost && (widest || (startTag.size() == endTag.size() &&
-                                LowerCaseText(startTag) == LowerCaseText(endTag))))) {
-    span = SimplePairing(text, start, end);
+      (innermost && (widest || EqualsIgnoringCase(startTag, endTag)))) {
+    span = tags.Simple(text);
   } else if (widest) {
-    span = WidestPairing(text, start, endTag);
+    span = WidestPairing(text, tags.StartTag(), endTag);
   } else if (innermost) {
-    const bool tagsHoldSpace = startTag.find(' ') != std::string_view::npos ||
-                               endTag.find(' ') != std::string_view::npos;
-    span = InnermostPairing(text, start, end, tagsHoldSpace);
+    span = tags.Innermost(text);
   } else {
-    span = NestedPairing(text, start, end);
+    span = NestedPairing(text, tags.StartTag(), tags.EndTag());
   }
   if (!span) return false;
 

@@ -9,6 +9,7 @@ namespace plevorin {
 
 // Mode bits of FindBetween.
 namespace between {
+inline constexpr int kNested = 0;     // no pairing bit: tags counted until they balance
 inline constexpr int kInner = 1;      // report the text between the tags
 inline constexpr int kInnermost = 2;  // the first end tag paired with the nearest start before it
 inline constexpr int kWidest = 4;     // first start tag to the last end tag after it

@@ -8,8 +8,8 @@
 
 namespace plevorin {
 
-Needle::Needle(std::string_view sub, bool caseSensitive) {
-  if (caseSensitive || !HasLetter(sub)) {
+Needle::Needle(std::string_view sub, Case match) {
+  if (match == Case::Exact || !HasLetter(sub)) {
     sub_ = sub;
     return;
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "lib/text/case.h"
 #include "lib/text/char_classes.h"
 
 namespace plevorin {
@@ -16,8 +17,8 @@ class Needle {
  public:
   static constexpr std::size_t npos = std::string_view::npos;
 
-  // Case is ignored unless `caseSensitive`, and only when `sub` holds a letter.
-  Needle(std::string_view sub, bool caseSensitive);
+  // With Case::Ignore, case is ignored only when `sub` holds a letter.
+  Needle(std::string_view sub, Case match);
 
   [[nodiscard]] std::size_t size() const { return sub_.size(); }
 

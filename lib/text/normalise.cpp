@@ -1,13 +1,30 @@
 #include "lib/text/normalise.h"
 
-#include <utility>
-
 #include "lib/text/replace.h"
 
 namespace plevorin {
 namespace {
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+struct QuoteEntity {
+  std::string_view text;
+  char quote;
+};
+
+// Each entity holds one "&", its first byte, and none is the start of another, so no two
+// matches overlap and a decoded quote never forms a new match.
+constexpr QuoteEntity kQuoteEntities[] = {{"&#034;", '"'},  {"&#34;", '"'},  {"&quot;", '"'},
+                                          {"&#039;", '\''}, {"&#39;", '\''}, {"&apos;", '\''}};
+
+// The entity that starts at text[at], or nullptr.
+const QuoteEntity* QuoteEntityAt(std::string_view text, std::size_t at) {
+  const std::string_view rest = text.substr(at);
+  for (const QuoteEntity& entity : kQuoteEntities) {
+    if (rest.starts_with(entity.text)) return &entity;
+  }
+  return nullptr;
+}
 
 std::string_view TrimRight(std::string_view text) {
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
@@ -33,28 +50,28 @@ std::string_view TrimBlanksView(std::string_view text) { return TrimLeft(TrimRig
 std::string TrimBlanks(std::string_view text) { return std::string(TrimBlanksView(text)); }
 
 std::string DecodeQuoteEntities(std::string_view text) {
-  // Each entity holds one "&", its first byte, and none is the start of another, so no two
-  // matches overlap and a decoded quote never forms a new match: one pass from left to right
-  // gives what replacing each entity in turn everywhere gives.
-  constexpr std::pair<std::string_view, char> kEntities[] = {
-      {"&#034;", '"'}, {"&#34;", '"'}, {"&quot;", '"'}, {"&#039;", '\''}, {"&#39;", '\''},
-      {"&apos;", '\''}};
+  // The entities never overlap, so one pass from left to right gives what replacing each
+  // entity in turn everywhere gives.
   std::string decoded;
   decoded.reserve(text.size());
   std::size_t copied = 0;
   for (std::size_t at = text.find('&'); at != std::string_view::npos; at = text.find('&', at + 1)) {
-    const std::string_view rest = text.substr(at);
-    for (const auto& [entity, quote] : kEntities) {
-      if (!rest.starts_with(entity)) continue;
-      decoded.append(text.substr(copied, at - copied));
-      decoded += quote;
-      copied = at + entity.size();
-      at = copied - 1;
-      break;
-    }
+    const QuoteEntity* entity = QuoteEntityAt(text, at);
+    if (entity == nullptr) continue;
+    decoded.append(text.substr(copied, at - copied));
+    decoded += entity->quote;
+    copied = at + entity->text.size();
+    at = copied - 1;
   }
   decoded.append(text.substr(copied));
   return decoded;
+}
+
+bool HasQuoteEntity(std::string_view text) {
+  for (std::size_t at = text.find('&'); at != std::string_view::npos; at = text.find('&', at + 1)) {
+    if (QuoteEntityAt(text, at) != nullptr) return true;
+  }
+  return false;
 }
 
 std::string NbspTrim(std::string_view text) {

@@ -21,6 +21,8 @@ inline constexpr int kCollapse = 4;  // every run of spaces becomes one space
 // "&#034;", "&#34;", "&quot;" become a double quote, "&#039;", "&#39;", "&apos;" an apostrophe
 // (exact case); no other entity is decoded.
 [[nodiscard]] std::string DecodeQuoteEntities(std::string_view text);
+// Whether DecodeQuoteEntities would change the text; a scan without a copy.
+[[nodiscard]] bool HasQuoteEntity(std::string_view text);
 // A leading "&nbsp;" and a trailing one (when no other "&nbsp;" precedes it) become spaces, then
 // the blanks at both ends are trimmed.
 [[nodiscard]] std::string NbspTrim(std::string_view text);

@@ -20,8 +20,8 @@ std::string MaskQuoted(std::string_view text, std::string_view quoteOpen,
   std::int32_t length = 0;
   // Zero bytes never match a tag, so each search can start after the last masked stretch.
   while (from < masked.size() &&
-         FindBetween(quoteOpen, quoteClose, std::string_view(masked).substr(from), 0, position,
-                     length)) {
+         FindBetween(quoteOpen, quoteClose, std::string_view(masked).substr(from), between::kNested,
+                     position, length)) {
     const std::size_t start = from + static_cast<std::size_t>(position - 1);
     masked.replace(start, static_cast<std::size_t>(length), static_cast<std::size_t>(length), '\0');
     from = start + static_cast<std::size_t>(length);
@@ -114,7 +114,7 @@ std::int32_t PosInfoFind(PosInfoT& info, std::string_view sub, std::string_view 
     return found;
   }
   info.lastMode = false;
-  const Needle needle(sub, info.caseSensitive);
+  const Needle needle(sub, CaseOf(info.caseSensitive));
   std::string masked;
   if (info.skipQuoted && !info.quoteOpen.empty()) {
     const std::string_view quoteClose = info.quoteClose.empty() ? info.quoteOpen : info.quoteClose;

@@ -13,7 +13,7 @@ std::int32_t ToPosition(std::size_t offset) {
 }
 
 std::int32_t CountMatches(std::string_view sub, std::string_view text, bool overlapping) {
-  const Needle needle(sub, true);
+  const Needle needle(sub, Case::Exact);
   std::int32_t count = 0;
   for (std::size_t at = needle.FindIn(text); at != Needle::npos && count < kCountLimit;
        at = needle.FindIn(text, at + (overlapping ? 1 : needle.size()))) {
@@ -28,7 +28,7 @@ std::int32_t PosCase(std::string_view sub, std::string_view text, bool caseSensi
   if (sub.empty() || text.size() < sub.size()) return 0;
   // With exact case the needle would be a copy of `sub` searched for as it is.
   if (caseSensitive) return ToPosition(text.find(sub));
-  return ToPosition(Needle(sub, caseSensitive).FindIn(text));
+  return ToPosition(Needle(sub, Case::Ignore).FindIn(text));
 }
 
 std::int32_t PosFrom(std::string_view sub, std::string_view text, std::int32_t from,
@@ -57,7 +57,7 @@ std::int32_t FindNth(std::string_view sub, std::string_view text, std::int32_t n
 }
 
 std::int32_t LastPos(std::string_view sub, std::string_view text) {
-  return ToPosition(Needle(sub, sub.size() == 1).FindLastIn(text));
+  return ToPosition(Needle(sub, sub.size() == 1 ? Case::Exact : Case::Ignore).FindLastIn(text));
 }
 
 std::int32_t PosOutsideQuotes(std::string_view sub, std::string_view text,

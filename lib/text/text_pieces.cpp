@@ -4,7 +4,6 @@
 
 #include "lib/text/case.h"
 #include "lib/text/utf8.h"
-#include "lib/text/char_classes.h"
 
 namespace plevorin {
 namespace {
@@ -30,19 +29,9 @@ std::string RightPart(std::string_view text, std::int32_t n) {
 bool StartsWith(std::string_view affix, std::string_view text, bool caseSensitive) {
   if (text.size() < affix.size()) return false;
   if (caseSensitive) return text.substr(0, affix.size()) == affix;
-  // An ASCII byte is a character of its own and folds through the table, so the first pair of
-  // ASCII bytes that fold apart settles the answer. Texts with other bytes fold whole
-  // characters: the text's characters are complete from its first byte on.
-  const CaseTable& lower = LowerTable();
-  for (std::size_t j = 0; j < affix.size(); ++j) {
-    const auto a = static_cast<unsigned char>(affix[j]);
-    const auto t = static_cast<unsigned char>(text[j]);
-    if (a >= 0x80 || t >= 0x80) {
-      return LowerCaseText(text.substr(0, affix.size())) == LowerCaseText(affix);
-    }
-    if (lower[a] != lower[t]) return false;
-  }
-  return true;
+  // The text's characters are complete from its first byte on, so its head folds as it does in
+  // the whole text.
+  return EqualsIgnoringCase(text.substr(0, affix.size()), affix);
 }
 
 bool EndsWith(std::string_view affix, std::string_view text, bool caseSensitive) {

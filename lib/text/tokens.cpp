@@ -71,7 +71,7 @@ StringAndCountT EarliestOfList(std::string_view text, std::string_view separator
     if (earliest.count > 0) {
       searched = text.substr(0, static_cast<std::size_t>(earliest.count - 1) + item.size() - 1);
     }
-    const std::size_t at = Needle(item, caseSensitive).FindIn(searched);
+    const std::size_t at = Needle(item, CaseOf(caseSensitive)).FindIn(searched);
     if (at != Needle::npos) earliest = {std::string(item), static_cast<std::int32_t>(at + 1)};
     return false;
   });

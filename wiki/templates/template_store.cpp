@@ -33,10 +33,9 @@ bool TemplateList::SetValue(std::string_view key, std::string_view value) {
 }
 
 std::int32_t FindTemplateRow(const TemplateStore& store, std::string_view key) {
-  const std::string wanted = LowerCaseText(key);
   const std::int32_t rows = store.RowCount();
   for (std::int32_t row = 1; row <= rows; ++row) {
-    if (LowerCaseText(store.RowKey(row)) == wanted) return row;
+    if (EqualsIgnoringCase(store.RowKey(row), key)) return row;
   }
   return 0;
 }

@@ -1,12 +1,14 @@
 // Speed of the searches the import leans on: a case-insensitive scan of a large page, a walk
-// over its table rows, and a replacement of one byte all over a text.
+// over its table rows, a replacement of one byte all over a text, and the split into lines.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "lib/text/find_between.h"
+#include "lib/text/lines.h"
 #include "lib/text/replace.h"
 #include "lib/text/search.h"
 
@@ -55,7 +57,8 @@ void BM_FindBetweenRowWalk(benchmark::State& state) {
     std::size_t found = 0;
     std::int32_t position = 0;
     std::int32_t length = 0;
-    while (found < kWalked && FindBetween("<tr", "</tr>", rest, 8, position, length)) {
+    while (found < kWalked &&
+           FindBetween("<tr", "</tr>", rest, between::kSimple, position, length)) {
       rest.remove_prefix(static_cast<std::size_t>(position - 1 + length));
       ++found;
     }
@@ -83,6 +86,24 @@ void BM_ReplaceAllOneByte(benchmark::State& state, const char* search, const cha
 }
 BENCHMARK_CAPTURE(BM_ReplaceAllOneByte, sparse, "\n", "\r\n")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReplaceAllOneByte, dense, " ", "&#32;")->Unit(benchmark::kMillisecond);
+
+// A page with its line feeds as they are, and the same page with every line ending in a carriage
+// return alone, as older Mac tools write it.
+void BM_SplitLines(benchmark::State& state, char lineBreak) {
+  std::size_t rows = 0;
+  std::string text = MakePage(1024 * 1024, rows);
+  std::replace(text.begin(), text.end(), '\n', lineBreak);
+  const auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), lineBreak));
+  for (auto _ : state) {
+    const std::vector<std::string> lines = SplitLines(text);
+    if (lines.size() != breaks) state.SkipWithError("wrong number of lines");
+    benchmark::DoNotOptimize(lines.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  state.counters["lines"] = static_cast<double>(breaks);
+}
+BENCHMARK_CAPTURE(BM_SplitLines, line_feeds, '\n')->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SplitLines, carriage_returns, '\r')->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace plevorin

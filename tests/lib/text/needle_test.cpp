@@ -35,7 +35,7 @@ TEST(Needle, FoldedSearchAgreesWithLoweredCopies) {
     const std::string text = RandomText(random, 12);
     const std::string sub = RandomText(random, 3);
     if (sub.empty()) continue;
-    const Needle needle(sub, false);
+    const Needle needle(sub, Case::Ignore);
     SCOPED_TRACE("sub '" + sub + "' text '" + text + "'");
     for (std::size_t from = 0; from <= text.size(); from += 3) {
       ASSERT_EQ(needle.FindIn(text, from), ReferenceFind(sub, text, from));
@@ -45,13 +45,13 @@ TEST(Needle, FoldedSearchAgreesWithLoweredCopies) {
 }
 
 TEST(Needle, ExactCaseAndTextsWithoutLetters) {
-  EXPECT_EQ(Needle("Ab", true).FindIn("ab Ab"), 3u);
-  EXPECT_EQ(Needle("ab", false).FindIn("xAB"), 1u);
-  EXPECT_EQ(Needle("<", false).FindIn("a<b"), 1u);
-  EXPECT_EQ(Needle("", false).FindIn("abc"), Needle::npos);
-  EXPECT_EQ(Needle("abc", false).FindIn("ab"), Needle::npos);
-  EXPECT_TRUE(Needle("ÉCRAN", false).MatchesAt("un écran", 3));
-  EXPECT_FALSE(Needle("ÉCRAN", true).MatchesAt("un écran", 3));
+  EXPECT_EQ(Needle("Ab", Case::Exact).FindIn("ab Ab"), 3u);
+  EXPECT_EQ(Needle("ab", Case::Ignore).FindIn("xAB"), 1u);
+  EXPECT_EQ(Needle("<", Case::Ignore).FindIn("a<b"), 1u);
+  EXPECT_EQ(Needle("", Case::Ignore).FindIn("abc"), Needle::npos);
+  EXPECT_EQ(Needle("abc", Case::Ignore).FindIn("ab"), Needle::npos);
+  EXPECT_TRUE(Needle("ÉCRAN", Case::Ignore).MatchesAt("un écran", 3));
+  EXPECT_FALSE(Needle("ÉCRAN", Case::Exact).MatchesAt("un écran", 3));
 }
 
 }  // namespace

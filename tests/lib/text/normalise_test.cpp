@@ -58,7 +58,34 @@ TEST(DecodeQuoteEntities, AgreesWithOneReplacePassPerEntity) {
     std::string text;
     for (std::size_t n = count(random); n > 0; --n) text += pieces[pick(random)];
     SCOPED_TRACE(text);
-    ASSERT_EQ(DecodeQuoteEntities(text), reference(text));
+    const std::string decoded = reference(text);
+    ASSERT_EQ(DecodeQuoteEntities(text), decoded);
+    ASSERT_EQ(HasQuoteEntity(text), decoded != text);
+  }
+}
+
+TEST(HasQuoteEntity, TrueExactlyWhereDecodingChangesTheText) {
+  struct Row {
+    const char* name;
+    const char* text;
+    bool has;
+  };
+  const Row rows[] = {
+      {"empty", "", false},
+      {"no ampersand", "Nurse \"Kate\"", false},
+      {"other entities", "&amp; &nbsp; &lt;", false},
+      {"wrong case", "&QUOT; &Apos;", false},
+      {"cut entity", "&#03", false},
+      {"at the start", "&quot;a", true},
+      {"in the middle", "a &#39;b", true},
+      {"at the end", "a&apos;", true},
+      {"after a lone ampersand", "a & b&#034;", true},
+      {"three-digit form", "&#034;", true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(HasQuoteEntity(row.text), row.has);
+    EXPECT_EQ(HasQuoteEntity(row.text), DecodeQuoteEntities(row.text) != row.text);
   }
 }
 
