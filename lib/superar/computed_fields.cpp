@@ -137,25 +137,6 @@ std::string ComputedText(const ArrayOfFiles& table, const DataRecT& record, std:
   }
 }
 
-bool IsComputedInteger(std::int32_t fieldId) {
-  switch (fieldId) {
-    case 69:
-    case 72:
-    case 74:
-    case 76:
-    case 77:
-    case 78:
-    case 79:
-    case 81:
-    case 82:
-    case 88:
-    case 91:
-      return true;
-    default:
-      return false;
-  }
-}
-
 std::optional<std::int64_t> ComputedInteger(const ArrayOfFiles& table, const DataRecT& record,
                                             std::int32_t fieldId, std::int32_t recordNo) {
   (void)table;

@@ -16,8 +16,6 @@ namespace plevorin {
 [[nodiscard]] bool IsComputedText(std::int32_t fieldId);
 [[nodiscard]] std::string ComputedText(const ArrayOfFiles& table, const DataRecT& record,
                                        std::int32_t fieldId);
-// Whether GetCellInteger computes this integer field instead of reading its cell.
-[[nodiscard]] bool IsComputedInteger(std::int32_t fieldId);
 // The value of a computed integer field; nothing for a stored one. `recordNo` is what field 69
 // reads.
 [[nodiscard]] std::optional<std::int64_t> ComputedInteger(const ArrayOfFiles& table,

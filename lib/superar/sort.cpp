@@ -68,7 +68,8 @@ int CompareByKey(const ArrayOfFiles& table, const SortKeyT& key, const DataRecT&
 
 // The values of the keys that are computed from other fields, read once per record before a
 // sort: a comparison would compute them again every time, and a sort compares each record
-// many times. The random field is left to the comparisons, which draw anew each time.
+// many times. Integer keys are all read once (the stored ones cost no more that way); the
+// random field is left to the comparisons, which draw anew each time.
 class ComputedKeys {
  public:
   // For records 1..n in their places before the sort.
@@ -82,8 +83,7 @@ class ComputedKeys {
         for (std::int32_t r = 1; r <= n; ++r) {
           column.texts.push_back(ComputedText(table, Record(r), key.field));
         }
-      } else if (key.reader == KeyReader::Integer && IsComputedInteger(key.field) &&
-                 key.field != kRandomField) {
+      } else if (key.reader == KeyReader::Integer && key.field != kRandomField) {
         column.integers.reserve(static_cast<std::size_t>(n) + 1);
         column.integers.push_back(0);
         for (std::int32_t r = 1; r <= n; ++r) {
