@@ -34,8 +34,7 @@ void TFormGauge::GaugeReset() {
   percent_ = 0;
 }
 
-void TFormGauge::GaugeReport(std::string_view text, std::string_view detail,
-                             std::int32_t percent) {
+void TFormGauge::GaugeReport(std::string_view text, std::string_view detail, std::int32_t percent) {
   host_->ProcessMessages();
   caption_ = text;
   detail_ = detail;

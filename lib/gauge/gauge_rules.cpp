@@ -15,7 +15,9 @@ constexpr std::int64_t kMsPerDay = 86'400'000;
 
 }  // namespace
 
-std::int64_t GaugeFirstDelay(std::int64_t requestedMs) { return std::max<std::int64_t>(20, requestedMs); }
+std::int64_t GaugeFirstDelay(std::int64_t requestedMs) {
+  return std::max<std::int64_t>(20, requestedMs);
+}
 
 std::int64_t GaugeTimerPeriod(std::int64_t refreshPeriodMs) {
   return std::max<std::int64_t>(50, refreshPeriodMs);
@@ -42,7 +44,9 @@ std::string FormatGaugeTime(std::int64_t ms) {
          FormatDateLetters("H:ii:ss", "0", MillisecondsToDays(ms % kMsPerDay));
 }
 
-std::string GaugePercentText(std::int32_t percent) { return std::to_string(percent) + "%"; }
+std::string GaugePercentText(std::int32_t percent) {
+  return std::to_string(percent) + "%";
+}
 
 int GaugeFillWidth(int barWidth, std::int32_t percent) {
   return static_cast<int>(static_cast<std::int64_t>(barWidth) * percent / 100) + 2;

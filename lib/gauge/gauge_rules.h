@@ -58,11 +58,11 @@ inline constexpr std::int64_t kGaugeUnknownEstimateMs = 86'400'000;
 // saturated to `percent` per cent of their saturation, so the bar starts grey and ends in full
 // colour.
 struct GaugeFillColors {
-  TColor fill = 0;     // the lighter partner, before saturation
-  TColor color = 0;    // the panel colour
-  TColor color1 = 0;   // the gradient's start (the lighter partner)
-  TColor color2 = 0;   // its middle
-  TColor color3 = 0;   // its end
+  TColor fill = 0;    // the lighter partner, before saturation
+  TColor color = 0;   // the panel colour
+  TColor color1 = 0;  // the gradient's start (the lighter partner)
+  TColor color2 = 0;  // its middle
+  TColor color3 = 0;  // its end
 };
 [[nodiscard]] GaugeFillColors GaugeColors(TColor baseColor, std::int32_t percent);
 

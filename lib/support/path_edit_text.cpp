@@ -9,7 +9,8 @@
 namespace plevorin {
 
 std::string ResolvePathText(std::string_view text) {
-  const std::string path = IsAbsolutePath(text) ? std::string(text) : CombinePath(text, ProgramFolder());
+  const std::string path =
+      IsAbsolutePath(text) ? std::string(text) : CombinePath(text, ProgramFolder());
   return TrimSpaces(NormalizePath(path), trim::kRight);
 }
 

@@ -130,7 +130,9 @@ std::int64_t WindowGaugeHost::NowMs() {
       .count();
 }
 
-void WindowGaugeHost::ProcessMessages() { Application().ProcessMessages(); }
+void WindowGaugeHost::ProcessMessages() {
+  Application().ProcessMessages();
+}
 
 std::unique_ptr<GaugeTimer> WindowGaugeHost::MakeTimer(std::int64_t intervalMs,
                                                        std::function<void()> tick) {

@@ -15,7 +15,9 @@ namespace {
 
 constexpr std::string_view kAnyFile = "Any file (*.*)";
 
-TEdit* EditIn(const ControlSlot& slot) { return dynamic_cast<TEdit*>(slot.Control()); }
+TEdit* EditIn(const ControlSlot& slot) {
+  return dynamic_cast<TEdit*>(slot.Control());
+}
 
 const PathInputEntry* EntryOf(const PathInputT& registry, std::int32_t n) {
   if (n < 1 || n > registry.count) return nullptr;
@@ -161,9 +163,9 @@ void BrowsePathEdit(PathInputT& registry, TEdit& edit) {
   if (n == 0) return;
   const PathInputEntry& entry = registry.entries[static_cast<std::size_t>(n)];
   const std::string start = ExistingFolderOf(edit.Text());
-  const std::optional<std::string> chosen =
-      entry.kind == PathEditKind::Folder ? FileDialogs().ChooseFolder(start)
-                                         : FileDialogs().ChooseFile(start, entry.filter);
+  const std::optional<std::string> chosen = entry.kind == PathEditKind::Folder
+                                                ? FileDialogs().ChooseFolder(start)
+                                                : FileDialogs().ChooseFile(start, entry.filter);
   const bool changed = chosen.has_value() && SetEditTextQuiet(entry.slot, *chosen);
   if (entry.previousDblClick) entry.previousDblClick(&edit);
   if (changed) RefreshPathEdit(registry, n);

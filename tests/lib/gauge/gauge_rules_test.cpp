@@ -95,7 +95,7 @@ TEST(GaugeFillWidth, FilledPartPlusTheBorder) {
 
 TEST(GaugePercentLeft, CentredOnTheFillButNeverLeftOfTwo) {
   EXPECT_EQ(GaugePercentLeft(2, 20), 2);
-  EXPECT_EQ(GaugePercentLeft(222, 30), 96);  // 220 / 2 - 15 + 1
+  EXPECT_EQ(GaugePercentLeft(222, 30), 96);   // 220 / 2 - 15 + 1
   EXPECT_EQ(GaugePercentLeft(442, 31), 206);  // 220 - 15 + 1
 }
 

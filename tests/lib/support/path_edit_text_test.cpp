@@ -9,7 +9,9 @@
 namespace plevorin {
 namespace {
 
-std::string WithBackslashes(std::string_view path) { return UnifySeparators(path, "\\"); }
+std::string WithBackslashes(std::string_view path) {
+  return UnifySeparators(path, "\\");
+}
 
 TEST(ResolvePathText, RelativeTextsStartAtTheProgramFolder) {
   const std::string folder = WithBackslashes(ProgramFolder());

@@ -17,7 +17,9 @@ namespace {
 constexpr TColor kFormColor = RGB(200, 220, 240);
 constexpr TColor kPanelColor = RGB(120, 160, 90);
 
-TColor TwoShadesDarker(TColor c) { return Darken(Darken(c, 1), 1); }
+TColor TwoShadesDarker(TColor c) {
+  return Darken(Darken(c, 1), 1);
+}
 
 // A form with an edit, a check box and a gradient button on it, and the same three on a panel.
 class EnabledLookTest : public testing::Test {
@@ -26,8 +28,8 @@ class EnabledLookTest : public testing::Test {
     form_->SetColor(kFormColor);
     panel_.SetParent(form_.get());
     panel_.SetColor(kPanelColor);
-    for (TWinControl* parent : {static_cast<TWinControl*>(form_.get()),
-                                static_cast<TWinControl*>(&panel_)}) {
+    for (TWinControl* parent :
+         {static_cast<TWinControl*>(form_.get()), static_cast<TWinControl*>(&panel_)}) {
       auto& edit = Make<TEdit>(*form_);
       edit.SetParent(parent);
       auto& box = Make<TCheckBox>(*form_);
@@ -66,8 +68,8 @@ TEST_F(EnabledLookTest, EnabledControlsGetTheirNormalLook) {
 }
 
 TEST_F(EnabledLookTest, DisabledControlsTakeTheirContainersColourTwoShadesDarker) {
-  for (TWinControl* parent : {static_cast<TWinControl*>(form_.get()),
-                              static_cast<TWinControl*>(&panel_)}) {
+  for (TWinControl* parent :
+       {static_cast<TWinControl*>(form_.get()), static_cast<TWinControl*>(&panel_)}) {
     On<TEdit>(*parent).SetEnabled(false);
     On<TCheckBox>(*parent).SetEnabled(false);
     On<TGradBtn>(*parent).SetEnabled(false);

@@ -27,17 +27,23 @@ TEST_F(FormPlacementTest, FitsTheFormToItsMonitor) {
   };
   const Row rows[] = {
       {"one 1024 x 768 monitor", {{0, 0, 1024, 768, true}}, false, Bounds(20, 20, 984, 688)},
-      {"three 4:3 screens spanned as one", {{0, 0, 3072, 768, true}}, false,
+      {"three 4:3 screens spanned as one",
+       {{0, 0, 3072, 768, true}},
+       false,
        // centred on the whole (primary) desktop, whose width stays 3072
        Bounds(1044, 20, 984, 688)},
       {"three monitors: the middle one",
        {{0, 0, 800, 600, false}, {800, 0, 1280, 1024, true}, {2080, 0, 1024, 768, false}},
-       false, Bounds(800 + 20, 20, 1240, 944)},
+       false,
+       Bounds(800 + 20, 20, 1240, 944)},
       {"two monitors: the primary one",
-       {{0, 0, 1920, 1080, false}, {1920, 0, 1024, 768, true}}, false,
+       {{0, 0, 1920, 1080, false}, {1920, 0, 1024, 768, true}},
+       false,
        Bounds(1920 + 20, 20, 984, 688)},
-      {"two monitors, none primary: the first", {{0, 0, 1024, 768, false}, {1024, 0, 1920, 1080, false}},
-       false, Bounds(20, 20, 984, 688)},
+      {"two monitors, none primary: the first",
+       {{0, 0, 1024, 768, false}, {1024, 0, 1920, 1080, false}},
+       false,
+       Bounds(20, 20, 984, 688)},
       {"the minimum width", {{0, 0, 1024, 768, true}}, true, Bounds(212, 20, 600, 688)},
   };
   for (const Row& row : rows) {

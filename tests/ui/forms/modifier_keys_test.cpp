@@ -17,8 +17,9 @@ TEST(ModifierKeys, OnlyShiftAltAndCtrl) {
       {"nothing", TShiftState(), TShiftState()},
       {"Ctrl with the left button", TShiftState(TShiftFlag::ssCtrl) | TShiftFlag::ssLeft,
        TShiftFlag::ssCtrl},
-      {"all buttons and a double click", TShiftState(TShiftFlag::ssRight) | TShiftFlag::ssMiddle |
-                                             TShiftFlag::ssDouble | TShiftFlag::ssLeft,
+      {"all buttons and a double click",
+       TShiftState(TShiftFlag::ssRight) | TShiftFlag::ssMiddle | TShiftFlag::ssDouble |
+           TShiftFlag::ssLeft,
        TShiftState()},
       {"Shift and Alt", TShiftState(TShiftFlag::ssShift) | TShiftFlag::ssAlt,
        TShiftState(TShiftFlag::ssShift) | TShiftFlag::ssAlt},

@@ -18,7 +18,7 @@ TEST(SwapResizeHandler, FormsAndPanelsOnly) {
   TNotifyEvent old = SwapResizeHandler(*gpanel, [&log](TObject*) { log += "new;"; });
   ASSERT_TRUE(old);
   old(nullptr);
-  GetResizeHandler(*gpanel)(nullptr);
+  GetResizeHandler (*gpanel)(nullptr);
   EXPECT_EQ(log, "old;new;");
 
   auto edit = MakeUnowned<TEdit>();
