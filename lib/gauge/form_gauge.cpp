@@ -35,7 +35,11 @@ void TFormGauge::GaugeReset() {
 }
 
 void TFormGauge::GaugeReport(std::string_view text, std::string_view detail, std::int32_t percent) {
-  host_->ProcessMessages();
+  const std::int64_t now = host_->NowMs();
+  if (reportCount_ == 0 || now - lastMessagePass_ >= kGaugeMessagePeriod) {
+    lastMessagePass_ = now;
+    host_->ProcessMessages();
+  }
   caption_ = text;
   detail_ = detail;
   percent_ = percent;
@@ -43,7 +47,7 @@ void TFormGauge::GaugeReport(std::string_view text, std::string_view detail, std
   ++sinceRefresh_;
   if (reportCount_ == 1) {
     timer_ = host_->MakeTimer(firstDelay_, [this] { Tick(); });
-    stopwatch_ = host_->NowMs();
+    stopwatch_ = now;
     return;
   }
   if (GaugeReportRefreshes(everyNth_, refreshPeriod_, sinceRefresh_)) GaugeRefresh();

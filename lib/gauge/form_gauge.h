@@ -31,9 +31,10 @@ class TFormGauge : public ProgressGauge {
   void SetRefreshPeriod(std::int64_t periodMs) override { refreshPeriod_ = periodMs; }
   void SetBaseColor(TColor color) { baseColor_ = color; }
 
-  // Lets pending messages run, then records the report. The first report of a run starts the
-  // timer (after firstDelay it makes the run due) and the stopwatch; later ones may refresh.
-  // Never fails; a percentage outside 0..100 is shown as it is.
+  // Lets pending messages run (the first report of a run always, later ones when
+  // kGaugeMessagePeriod has passed since the last pass), then records the report. The first
+  // report of a run starts the timer (after firstDelay it makes the run due) and the stopwatch;
+  // later ones may refresh. Never fails; a percentage outside 0..100 is shown as it is.
   void GaugeReport(std::string_view text, std::string_view detail, std::int32_t percent);
   // GaugeReport with the current detail.
   void GaugeStep(std::string_view text, std::int32_t percent) override;
@@ -74,6 +75,7 @@ class TFormGauge : public ProgressGauge {
   std::int64_t firstDelay_ = 20;
   std::unique_ptr<GaugeTimer> timer_;
   std::int64_t stopwatch_ = 0;
+  std::int64_t lastMessagePass_ = 0;
   std::int32_t percent_ = 0;
   std::string caption_;
   std::string detail_;

@@ -15,6 +15,10 @@ namespace plevorin {
 inline constexpr TColor kGaugeBaseColor = 15243368;
 // The refresh period that GaugeInit sets, in milliseconds.
 inline constexpr std::int64_t kGaugeDefaultRefreshPeriod = 250;
+// Reports closer together than this (milliseconds) share one pass over the pending messages:
+// looking for messages costs more than the rest of a report, and a person notices no delay of
+// this size in the handling of a click or a timer tick.
+inline constexpr std::int64_t kGaugeMessagePeriod = 10;
 // An estimate of one day stands for "unknown" at 0 per cent.
 inline constexpr std::int64_t kGaugeUnknownEstimateMs = 86'400'000;
 

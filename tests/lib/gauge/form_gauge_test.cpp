@@ -289,6 +289,21 @@ TEST_F(FormGaugeTest, ResetFreesWhatAnUnclosedRunLeftBehind) {
   EXPECT_EQ(world_.liveTimers, 1) << "the first report of the new run starts a new timer";
 }
 
+TEST_F(FormGaugeTest, QuickReportsShareOneMessagePass) {
+  gauge_.GaugeInit(1000);
+  for (int i = 0; i < 100; ++i) gauge_.GaugeStep("x", i);
+  EXPECT_EQ(world_.messagePasses, 1);
+  world_.now += kGaugeMessagePeriod - 1;
+  gauge_.GaugeStep("x", 1);
+  EXPECT_EQ(world_.messagePasses, 1);
+  world_.now += 1;
+  gauge_.GaugeStep("x", 1);
+  EXPECT_EQ(world_.messagePasses, 2);
+  gauge_.GaugeInit(1000);
+  gauge_.GaugeStep("x", 0);
+  EXPECT_EQ(world_.messagePasses, 3) << "the first report of a run always lets messages run";
+}
+
 TEST_F(FormGaugeTest, StepKeepsTheLastDetail) {
   gauge_.GaugeInit(20);
   gauge_.GaugeReport("a", "the detail", 1);

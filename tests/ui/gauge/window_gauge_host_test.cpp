@@ -21,7 +21,8 @@ namespace plevorin {
 namespace {
 
 // The real window and message loop with a clock and timer ticks that the test drives: each
-// message pass may take simulated time, and a timer fires when its moment has come.
+// reading of the clock may take simulated time, and a timer fires in a message pass (or when
+// the test lets time pass) once its moment has come.
 class SteppedHost : public WindowGaugeHost {
  public:
   struct Timer {
@@ -33,13 +34,13 @@ class SteppedHost : public WindowGaugeHost {
   };
 
   std::int64_t now = 1'000'000;
-  std::int64_t msPerMessagePass = 0;
+  std::int64_t msPerClockRead = 0;
   int viewsOpened = 0;
   Timer timer;
 
-  std::int64_t NowMs() override { return now; }
+  std::int64_t NowMs() override { return now += msPerClockRead; }
   void ProcessMessages() override {
-    Advance(msPerMessagePass);
+    Advance(0);
     WindowGaugeHost::ProcessMessages();
   }
   std::unique_ptr<GaugeTimer> MakeTimer(std::int64_t intervalMs,
@@ -120,8 +121,8 @@ class WindowGaugeTest : public testing::Test {
 TEST_F(WindowGaugeTest, ARunUnderTwoSecondsLeavesNoWindowAndNoTimer) {
   gauge_->GaugeInit(1000);
   gauge_->SetRefreshPeriod(1000);
-  host_->msPerMessagePass = 10;
-  for (int i = 0; i < 199; ++i) gauge_->GaugeStep("Sorting...", i / 2);
+  host_->msPerClockRead = 10;
+  for (int i = 0; i < 150; ++i) gauge_->GaugeStep("Sorting...", i * 100 / 150);
   EXPECT_TRUE(gauge_->Due());
   EXPECT_EQ(OpenGaugeWindow(), nullptr);
   gauge_->GaugeClose();
@@ -199,14 +200,14 @@ TEST_F(WindowGaugeTest, AWindowTheUserClosedStaysClosedForTheRestOfTheRun) {
   TGaugeWindow& w = ShowAt(10);
   w.Close();  // the close button: the window is freed with the next message pass
   EXPECT_FALSE(gauge_->HasWindow());
-  host_->msPerMessagePass = 100;
+  host_->msPerClockRead = 100;
   for (int p = 11; p <= 60; ++p) gauge_->GaugeStep("Sorting...", p);
   EXPECT_EQ(OpenGaugeWindow(), nullptr);
   EXPECT_EQ(host_->viewsOpened, 1);
   gauge_->GaugeClose();
   EXPECT_FALSE(gauge_->HasTimer());
 
-  host_->msPerMessagePass = 0;
+  host_->msPerClockRead = 0;
   ShowAt(5);  // the next run has its window again
   EXPECT_EQ(host_->viewsOpened, 2);
   gauge_->GaugeClose();
@@ -218,7 +219,7 @@ TEST_F(WindowGaugeTest, ASortOfALargeTableShowsTheWindowWhileItRuns) {
   for (int i = 0; i < 3000; ++i) AppendRecordText(table, std::to_string((i * 7919) % 3001), 0);
   auto host = std::make_unique<SteppedHost>();
   SteppedHost& stepped = *host;
-  stepped.msPerMessagePass = 2;  // some 4000 reports: about eight seconds
+  stepped.msPerClockRead = 2;  // some 4000 reports: about eight seconds
   table.gauge = std::make_unique<TFormGauge>(std::move(host));
   SortTable(table);
   EXPECT_EQ(stepped.viewsOpened, 1);
