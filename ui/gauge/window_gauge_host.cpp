@@ -62,7 +62,8 @@ class GaugeWindowView final : public TComponent, public GaugeView {
     w.FileLabel2->SetCaption("");
     w.OnResize = [this, resized = std::move(resized)](TObject* sender) {
       window_->SetSizes(sender);
-      resized();
+      // A closed window waits to be freed; the controller lets go of it at its next refresh.
+      if (!closed_) resized();
     };
     w.OnClose = [this](TObject* sender, TCloseAction& action) {
       window_->Closeme(sender, action);
