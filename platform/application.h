@@ -1,6 +1,6 @@
-// The application object: it owns the forms, runs the message loop, and holds the screen and
-// the keyboard state that tests may override. One exists at a time, made by the program's
-// main function (or a test main) before any control.
+// The application object: it owns the forms, runs the message loop, and holds the screen, the
+// keyboard state and the file dialogs that tests may override. One exists at a time, made by
+// the program's main function (or a test main) before any control.
 #pragma once
 
 #include <exception>
@@ -15,6 +15,7 @@
 
 namespace plevorin {
 
+class FileDialogRunner;
 class TForm;
 
 class TApplication : public TComponent {
@@ -50,6 +51,9 @@ class TApplication : public TComponent {
   [[nodiscard]] TScreen& Screen() { return screen_; }
   [[nodiscard]] std::optional<TShiftState> KeyboardOverride() const { return keyboard_; }
   void SetKeyboardOverride(std::optional<TShiftState> state) { keyboard_ = state; }
+  // Dialogs that answer in place of the window system's (not owned); null restores those.
+  [[nodiscard]] FileDialogRunner* FileDialogsOverride() const { return fileDialogs_; }
+  void SetFileDialogsOverride(FileDialogRunner* runner) { fileDialogs_ = runner; }
 
   // The standard error box: the message of an exception that an event handler let out. With
   // OnException assigned, it goes there instead.
@@ -70,6 +74,7 @@ class TApplication : public TComponent {
   int hintHidePause_ = 2500;
   TScreen screen_;
   std::optional<TShiftState> keyboard_;
+  FileDialogRunner* fileDialogs_ = nullptr;
 };
 
 // The application made by main; calling it before one exists is a programming error and

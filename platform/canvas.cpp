@@ -62,6 +62,8 @@ std::unique_ptr<TCanvas> CanvasOnImage(QImage& image) {
 
 void EndCanvasPainting(TCanvas& canvas) { canvas.impl_->own.reset(); }
 
+QPainter& CanvasPainter(TCanvas& canvas) { return canvas.impl_->Painter(); }
+
 namespace {
 
 int QtTextFlags(unsigned flags) {

@@ -11,6 +11,8 @@
 #include "platform/pen.h"
 #include "platform/types.h"
 
+class QPainter;
+
 namespace plevorin {
 
 class TBitmap;
@@ -73,6 +75,7 @@ class TCanvas {
 
  private:
   friend void EndCanvasPainting(TCanvas& canvas);
+  friend QPainter& CanvasPainter(TCanvas& canvas);
   std::unique_ptr<Impl> impl_;
 };
 

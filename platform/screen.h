@@ -22,6 +22,8 @@ class TScreen {
   [[nodiscard]] int Height() const;
   [[nodiscard]] int MonitorCount() const;
   [[nodiscard]] TMonitor Monitors(int index) const;
+  // The monitor flagged primary, else the first; an empty one when none is reported.
+  [[nodiscard]] TMonitor PrimaryMonitor() const;
 
   // Replaces the monitors reported by the window system until cleared.
   void SetMonitorsOverride(std::vector<TMonitor> monitors) { override_ = std::move(monitors); }
@@ -29,7 +31,6 @@ class TScreen {
 
  private:
   [[nodiscard]] std::vector<TMonitor> List() const;
-  [[nodiscard]] TMonitor PrimaryMonitor() const;
 
   std::optional<std::vector<TMonitor>> override_;
 };

@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 #include "platform/form.h"
 #include "platform/qt/control_peer.h"
+#include "platform/qt/qt_paint.h"
 
 namespace plevorin {
 namespace {
@@ -171,6 +172,12 @@ void TWinControl::PaintBorder(TCanvas& canvas) {
   } else {
     Frame3D(canvas, r, clWindowFrame, clWindowFrame, 1);
   }
+}
+
+void TWinControl::PaintTo(TCanvas& canvas, int x, int y) {
+  if (Peer() == nullptr) return;
+  Peer()->Widget()->render(&CanvasPainter(canvas), QPoint(x, y), QRegion(),
+                           QWidget::DrawWindowBackground | QWidget::DrawChildren);
 }
 
 void TWinControl::SetTabStop(bool tabStop) {

@@ -65,6 +65,10 @@ class TWinControl : public TControl {
 
   // Paints the single border around the client area.
   virtual void PaintBorder(TCanvas& canvas);
+  // Paints the control as its window shows it, children included, with its top-left corner
+  // at (x, y) of the canvas; works while the control is hidden, so a test can take a picture
+  // of a whole form off screen.
+  void PaintTo(TCanvas& canvas, int x, int y);
 
  protected:
   void BoundsResized() override;

@@ -22,6 +22,8 @@ namespace plevorin {
 [[nodiscard]] std::unique_ptr<TCanvas> CanvasOnPainter(QPainter& painter);
 // A canvas drawing into an image; it opens its own painter when it first draws.
 [[nodiscard]] std::unique_ptr<TCanvas> CanvasOnImage(QImage& image);
+// The painter behind the canvas, opened when the canvas has not drawn yet.
+[[nodiscard]] QPainter& CanvasPainter(TCanvas& canvas);
 // Ends the canvas's own painter so that its image can be read, copied or resized.
 void EndCanvasPainting(TCanvas& canvas);
 

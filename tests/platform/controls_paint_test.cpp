@@ -123,5 +123,30 @@ TEST(TStatusBar, PanelsSimpleTextAndClick) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST(TWinControl, PaintToDrawsAHiddenFormWithItsChildren) {
+  auto form = MakeUnowned<TForm>();
+  form->SetBounds(0, 0, 120, 80);
+  form->SetColor(clYellow);
+  auto& panel = Make<TPanel>(*form);
+  panel.SetParent(form.get());
+  panel.SetBounds(10, 20, 50, 30);
+  panel.SetBevelOuter(TBevelCut::bvNone);
+  panel.SetColor(clBlue);
+  auto& inner = Make<TPanel>(*form);
+  inner.SetParent(&panel);
+  inner.SetBounds(5, 5, 10, 10);
+  inner.SetBevelOuter(TBevelCut::bvNone);
+  inner.SetColor(clRed);
+  ASSERT_FALSE(form->Visible());
+  TBitmap b(140, 90);
+  form->PaintTo(b.Canvas(), 10, 5);
+  SaveTestPicture(b, "paint_to_form");
+  EXPECT_EQ(b.Pixel(5, 2), clWhite) << "outside the form";
+  EXPECT_EQ(b.Pixel(12, 7), clYellow);
+  EXPECT_EQ(b.Pixel(10 + 10, 5 + 20), clBlue);
+  EXPECT_EQ(b.Pixel(10 + 10 + 5, 5 + 20 + 5), clRed);
+  EXPECT_EQ(b.Pixel(10 + 10 + 15, 5 + 20 + 15), clBlue);
+}
+
 }  // namespace
 }  // namespace plevorin
