@@ -106,7 +106,7 @@ struct TeasyPanel {
   int AvailableHeight = 0;
   int SpareHeight = 0;
   // The panels' context menu, made anew by every Relayout. Replaced menus stay alive while a
-  // command of theirs runs and are freed by a later rebuild.
+  // command of theirs runs and are freed by a later rebuild or command.
   Owned<TPopupMenu> PanelMenu;
   std::vector<Owned<TPopupMenu>> RetiredMenus;
   int MenuCommandsRunning = 0;

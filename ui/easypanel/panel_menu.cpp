@@ -1,6 +1,7 @@
 #include "ui/easypanel/panel_menu.h"
 
 #include <string>
+#include <vector>
 
 #include "lib/easypanel/layout_style.h"
 #include "lib/text/lists.h"
@@ -174,7 +175,12 @@ void PanelCommand(TeasyPanel& m, TObject* sender) {
     Running(const Running&) = delete;
     Running& operator=(const Running&) = delete;
   } running(m);
-  RunCommand(m, ListIndexOf(item->Name(), kPanelCommands, ","), PanelOfMenu(m, MenuOf(item)));
+  const TPopupMenu* menu = MenuOf(item);
+  // Menus replaced by earlier commands are done with, unless one runs a command around this.
+  if (m.MenuCommandsRunning == 1) {
+    std::erase_if(m.RetiredMenus, [menu](const Owned<TPopupMenu>& r) { return r.get() != menu; });
+  }
+  RunCommand(m, ListIndexOf(item->Name(), kPanelCommands, ","), PanelOfMenu(m, menu));
 }
 
 }  // namespace plevorin

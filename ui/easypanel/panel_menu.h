@@ -18,7 +18,7 @@ inline constexpr std::string_view kPanelCommands =
     "only1panel,maximizeminimize,vertleft,col1,col2,";
 
 // Makes a new PanelMenu with the current check marks and gives it to every collapse button.
-// The menu it replaces is freed by a later rebuild, once no command of it is running.
+// The menu it replaces is freed by a later rebuild or command, once no command of it runs.
 void RebuildPanelMenu(TeasyPanel& m);
 
 // The click handler of every entry: runs the command named by the clicked entry (`sender`)

@@ -1,9 +1,7 @@
 #include "tests/ui/easypanel/main_window.h"
 
-#include "platform/bitmap.h"
 #include "platform/label.h"
 #include "platform/memo.h"
-#include "tests/support/picture_output.h"
 #include "ui/forms/panel_style.h"
 
 namespace plevorin {
@@ -77,12 +75,6 @@ int MainWindowTest::FrameH() const { return FrameHeight(*form_, true); }
 
 std::vector<TRect> MainWindowTest::PanelBounds() const {
   return {Panel1->BoundsRect(), Panel2->BoundsRect(), Panel3->BoundsRect(), Panel4->BoundsRect()};
-}
-
-void MainWindowTest::SavePicture(const std::string& name) {
-  TBitmap picture(form_->ClientWidth(), form_->ClientHeight());
-  form_->PaintTo(picture.Canvas(), 0, 0);
-  SaveTestPicture(picture, name);
 }
 
 }  // namespace plevorin

@@ -28,8 +28,6 @@ class MainWindowTest : public testing::Test {
   [[nodiscard]] int FrameH() const;
   // The panel bounds in the order Panel1 to Panel4.
   [[nodiscard]] std::vector<TRect> PanelBounds() const;
-  // The picture of the whole form, saved under `name` in the test output folder.
-  void SavePicture(const std::string& name);
 
   // Declared first, so that it outlives the form whose resize handler calls it.
   TeasyPanel m_;
