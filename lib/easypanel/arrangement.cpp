@@ -16,8 +16,7 @@ void AddOnce(std::string& codes, int index) {
 
 }  // namespace
 
-std::string ArrangementCodes(std::string_view names,
-                             std::span<const std::string> registeredNames) {
+std::string ArrangementCodes(std::string_view names, std::span<const std::string> registeredNames) {
   std::string codes;
   const int count = static_cast<int>(std::min<std::size_t>(registeredNames.size(), kMaxPanels));
   ForEachListItem(names, ",", [&](std::string_view item) {

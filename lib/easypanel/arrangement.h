@@ -12,7 +12,9 @@ namespace plevorin {
 inline constexpr int kMaxPanels = 31;
 
 // The character that names panel `index` in codes and groupings: "0" for 0, "1" for 1, ...
-[[nodiscard]] constexpr char PanelCode(int index) { return static_cast<char>('0' + index); }
+[[nodiscard]] constexpr char PanelCode(int index) {
+  return static_cast<char>('0' + index);
+}
 // The index a code names; -1 for a character that names no possible panel (such as ".").
 [[nodiscard]] constexpr int PanelIndexOfCode(char code) {
   const int index = code - '0';

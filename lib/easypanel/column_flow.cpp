@@ -45,8 +45,8 @@ std::vector<std::string> FlowHorizontally(std::string_view arrangement,
     for (std::size_t i = 1; i < left.size(); ++i) {
       if (MinHeightOf(left[i], minHeights) > MinHeightOf(left[pick], minHeights)) pick = i;
     }
-    const auto target = static_cast<std::size_t>(
-        std::min_element(total.begin(), total.end()) - total.begin());
+    const auto target =
+        static_cast<std::size_t>(std::min_element(total.begin(), total.end()) - total.begin());
     column[target] += left[pick];
     total[target] += MinHeightOf(left[pick], minHeights);
     left.erase(pick, 1);

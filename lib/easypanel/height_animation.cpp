@@ -28,10 +28,8 @@ std::vector<HeightLeg> CollapseLegs(int from, int collapsed) {
   const int t = collapsed;
   if (!(from > t && from - t > kLongMove)) return {{t, 1, 1}};
   std::vector<HeightLeg> legs = {
-      {t, 1.098, 3},
-      {std::max(t + 20, std::min(t + 40, (from - t) / 4)), 0.99, 3},
-      {t, 1.098, 2},
-      {t + 5, 0.99, 2},
+      {t, 1.098, 3}, {std::max(t + 20, std::min(t + 40, (from - t) / 4)), 0.99, 3},
+      {t, 1.098, 2}, {t + 5, 0.99, 2},
       {t, 1.098, 1},
   };
   if (from > 150) {

@@ -7,7 +7,9 @@ namespace {
 
 constexpr std::uint16_t kBottomAlignBit = 4u << 8;
 
-bool IsVertical(std::uint16_t flags) { return (flags & kStyleVertLeft) != 0; }
+bool IsVertical(std::uint16_t flags) {
+  return (flags & kStyleVertLeft) != 0;
+}
 
 }  // namespace
 

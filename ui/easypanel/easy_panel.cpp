@@ -1,7 +1,7 @@
 #include "ui/easypanel/easy_panel.h"
 
 #include <algorithm>
-#include <span>
+#include <optional>
 #include <utility>
 
 #include "lib/easypanel/column_flow.h"
@@ -90,6 +90,7 @@ void UpdateTitleBars(TeasyPanel& m, std::string_view codes) {
 
 // Manual style: the panels stay where they are; the title bars follow their sizes.
 void ApplyManualLayout(TeasyPanel& m, const LayoutInput& input) {
+  m.Grouping = input.codes;
   ShowOnly(m, input.codes);
   for (char code : input.codes) {
     PanelEntry& e = m.Panels[static_cast<std::size_t>(PanelIndexOfCode(code))];
@@ -104,8 +105,8 @@ void ApplyManualLayout(TeasyPanel& m, const LayoutInput& input) {
 // False when the form went away during an animation: nothing of it may be touched then.
 bool ApplyFlowLayout(TeasyPanel& m, const LayoutInput& input, PanelLayout layout) {
   const PanelMargins margins = Margins(m);
-  const FlowArea area{m.Container->ClientWidth(),
-                      m.Container->ClientHeight() - StatusBarHeight(m), m.ColumnWidth};
+  const FlowArea area{m.Container->ClientWidth(), m.Container->ClientHeight() - StatusBarHeight(m),
+                      m.ColumnWidth};
   const ColumnFlow flow = FlowColumns(input.codes, input.minHeights, layout, area, margins);
   m.Grouping = flow.grouping;
   m.GroupCount = flow.groupCount;
@@ -114,8 +115,7 @@ bool ApplyFlowLayout(TeasyPanel& m, const LayoutInput& input, PanelLayout layout
   m.SpareHeight = flow.spareHeight;
   ShowOnly(m, m.Grouping);
   const PlacementArea placement{area.width, m.AvailableHeight, m.ColumnWidth,
-                                m.Stretch || m.SoloMode,
-                                layout == PanelLayout::HorizontalBottom};
+                                m.Stretch || m.SoloMode, layout == PanelLayout::HorizontalBottom};
   for (const PanelPlace& place :
        PlaceColumns(m.Grouping, input.specs, input.minHeights, placement, margins)) {
     PanelEntry& e = m.Panels[static_cast<std::size_t>(place.index)];
@@ -144,7 +144,9 @@ TeasyPanel::TeasyPanel() : AnimationPause(PauseWithMessages) {}
 TeasyPanel::~TeasyPanel() = default;
 TeasyPanel& TeasyPanel::operator=(TeasyPanel&&) noexcept = default;
 
-bool IsRegistered(const TeasyPanel& m, int i) { return i >= 0 && i < m.PanelCount; }
+bool IsRegistered(const TeasyPanel& m, int i) {
+  return i >= 0 && i < m.PanelCount;
+}
 
 int PanelIndex(const TeasyPanel& m, const TControl* panel) {
   if (panel == nullptr) return -1;
@@ -180,10 +182,10 @@ std::string EffectiveSpec(const TeasyPanel& m, int i) {
   }
   if (collapsed) return CollapsedPanelSpec(CollapsedHeight(m, i), m.CollapsedMinimum);
   // While the manager holds the constraint at 1, the panel's own is the saved one.
-  const int constraint = e.MinHeightLowered ? e.SavedMinHeight
-                                            : e.PanelField->Constraints().MinHeight();
-  return FullPanelSpec({e.Spec, constraint, TitleBarShown(m, i) ? m.TitleBarHeight : 0,
-                        e.FullHeight || e.Solo});
+  const int constraint =
+      e.MinHeightLowered ? e.SavedMinHeight : e.PanelField->Constraints().MinHeight();
+  return FullPanelSpec(
+      {e.Spec, constraint, TitleBarShown(m, i) ? m.TitleBarHeight : 0, e.FullHeight || e.Solo});
 }
 
 void AttachForm(TeasyPanel& m, TForm& form, bool relayout) {
@@ -309,12 +311,12 @@ void UpdateMinimumSize(TeasyPanel& m) {
   const int frameHeight = FrameHeight(form, /*withBorder=*/true);
   const int statusBar = StatusBarHeight(m);
   const LayoutInput input = PrepareLayout(m, m.Arrangement);
-  const int columns = EffectiveColumnSetting(m.ColumnSetting, m.StyleFlags,
-                                             SoloPanelShown(m, input.codes));
+  const int columns =
+      EffectiveColumnSetting(m.ColumnSetting, m.StyleFlags, SoloPanelShown(m, input.codes));
   const bool anyShown = !input.codes.empty();
-  (void)SetMinWidthQuiet(
-      form, frameWidth + MinimumClientWidth(columns, m.ColumnWidth, anyShown, margins),
-      /*notify=*/false);
+  (void)SetMinWidthQuiet(form,
+                         frameWidth + MinimumClientWidth(columns, m.ColumnWidth, anyShown, margins),
+                         /*notify=*/false);
   int clientHeight = margins.top + margins.bottom;
   if (anyShown) {
     std::vector<int> shown;

@@ -101,7 +101,9 @@ struct TeasyPanel {
   int ButtonWidth = 6;
   TNotifyEvent OnLayoutChanged;  // called by every Relayout before the layout
   std::string RegisteredCodes;
-  std::string Grouping;  // of the last layout: "01.32"
+  // The panels the last layout showed, by columns ("01.32"); without columns in the manual
+  // style.
+  std::string Grouping;
   int GroupCount = 0;
   int AvailableHeight = 0;
   int SpareHeight = 0;

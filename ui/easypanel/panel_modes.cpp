@@ -13,7 +13,9 @@
 namespace plevorin {
 namespace {
 
-PanelEntry& Entry(TeasyPanel& m, int i) { return m.Panels[static_cast<std::size_t>(i)]; }
+PanelEntry& Entry(TeasyPanel& m, int i) {
+  return m.Panels[static_cast<std::size_t>(i)];
+}
 
 // Holds panel i's minimum-height constraint at 1 while it is collapsed or another panel is at
 // full height, and gives it back otherwise. Deciding from the state, instead of saving at each

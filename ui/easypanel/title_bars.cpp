@@ -5,8 +5,8 @@
 
 #include "lib/text/text_pieces.h"
 #include "platform/bevel.h"
-#include "platform/label.h"
 #include "platform/colors.h"
+#include "platform/label.h"
 #include "platform/popup_menu.h"
 #include "ui/GPanel/gpanel.h"
 #include "ui/easypanel/easy_panel.h"
@@ -20,7 +20,9 @@ namespace {
 
 constexpr std::string_view kDisabledSuffix = " (Disabled)";
 
-PanelEntry& Entry(TeasyPanel& m, int i) { return m.Panels[static_cast<std::size_t>(i)]; }
+PanelEntry& Entry(TeasyPanel& m, int i) {
+  return m.Panels[static_cast<std::size_t>(i)];
+}
 
 void MakeFlat(TPanel& panel) {
   panel.SetEnabled(true);
@@ -131,8 +133,7 @@ void LayoutTitleBar(TeasyPanel& m, int i) {
       std::max(0, std::min(e.PlacedHeight, m.CollapsedMinimum) / 2 - e.CaptionLabel->Height() / 2));
   const int size = m.TitleBarHeight - 2 * e.TitleBar->BevelWidth() - 2 - m.BevelHeight;
   e.TitleButton->SetBounds(
-      e.PlacedWidth - FrameWidth(panel, /*withBorder=*/true) - size - m.BevelHeight, 2, size,
-      size);
+      e.PlacedWidth - FrameWidth(panel, /*withBorder=*/true) - size - m.BevelHeight, 2, size, size);
   const int inset = FrameWidth(panel, /*withBorder=*/false) / 2;
   const int right = inset + (panel.BorderStyle() != TBorderStyle::bsNone ? 2 : 0);
   (void)SetBoundsQuiet(*e.PanelButton, m.ButtonWidth, m.ButtonHeight, inset,

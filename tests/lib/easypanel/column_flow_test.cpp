@@ -23,7 +23,9 @@ const std::array<std::string, 4> kSpecs = {"100|94|", "100|44|", "100|54|", "30|
 constexpr const char* kArrangement = "3012";
 constexpr int kColumnWidth = 257;
 
-FlowArea MainWindow(int width) { return FlowArea{width, 631 - 19, kColumnWidth}; }
+FlowArea MainWindow(int width) {
+  return FlowArea{width, 631 - 19, kColumnWidth};
+}
 
 TEST(FlowColumns, TheMainWindow) {
   const ColumnFlow flow = FlowColumns(kArrangement, kMinimums, PanelLayout::HorizontalTop,
@@ -53,10 +55,10 @@ TEST(FlowColumns, GroupingByWidthAndLayout) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(FlowColumns(kArrangement, kMinimums, row.layout, MainWindow(row.width),
-                          PanelMargins{})
-                  .grouping,
-              row.grouping);
+    EXPECT_EQ(
+        FlowColumns(kArrangement, kMinimums, row.layout, MainWindow(row.width), PanelMargins{})
+            .grouping,
+        row.grouping);
   }
 }
 
@@ -107,8 +109,8 @@ TEST(PlaceColumns, TheMainWindowStretched) {
 
 TEST(PlaceColumns, ColumnsOfTheirOwnWidthWithoutStretch) {
   const PlacementArea area{778, 604, kColumnWidth, false, false};
-  const std::vector<PanelPlace> places = PlaceColumns("0.1.2", kSpecs, kMinimums, area,
-                                                      PanelMargins{});
+  const std::vector<PanelPlace> places =
+      PlaceColumns("0.1.2", kSpecs, kMinimums, area, PanelMargins{});
   ASSERT_EQ(places.size(), 3u);
   EXPECT_EQ(places[0].left, 8);
   EXPECT_EQ(places[1].left, 8 + 257 + 8);

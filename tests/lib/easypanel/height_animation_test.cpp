@@ -74,7 +74,8 @@ TEST(RestoreLegs, FastRiseADipAndSettle) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const std::vector<int> heights = AnimationSequence(row.from, RestoreLegs(row.from, row.placed, 26));
+    const std::vector<int> heights =
+        AnimationSequence(row.from, RestoreLegs(row.from, row.placed, 26));
     const auto top = std::find(heights.begin(), heights.end(), row.placed);
     ASSERT_NE(top, heights.end());
     EXPECT_EQ(*std::min_element(top, heights.end()), row.dip);

@@ -31,9 +31,9 @@ TEST(MinimumSize, TheMainWindow) {
     SCOPED_TRACE(row.name);
     const bool any = row.arrangement[0] != '\0';
     EXPECT_EQ(MinimumClientWidth(row.columns, 257, any, margins), row.width);
-    EXPECT_EQ(MinimumClientHeight(row.arrangement, kMinimums, row.layout, row.columns, 257,
-                                  margins),
-              row.height);
+    EXPECT_EQ(
+        MinimumClientHeight(row.arrangement, kMinimums, row.layout, row.columns, 257, margins),
+        row.height);
   }
 }
 

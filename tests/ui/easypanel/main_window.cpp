@@ -70,8 +70,12 @@ PanelEntry& MainWindowTest::Entry(const TPanel* panel) {
   return m_.Panels[static_cast<std::size_t>(PanelIndex(m_, panel))];
 }
 
-int MainWindowTest::FrameW() const { return FrameWidth(*form_, true); }
-int MainWindowTest::FrameH() const { return FrameHeight(*form_, true); }
+int MainWindowTest::FrameW() const {
+  return FrameWidth(*form_, true);
+}
+int MainWindowTest::FrameH() const {
+  return FrameHeight(*form_, true);
+}
 
 std::vector<TRect> MainWindowTest::PanelBounds() const {
   return {Panel1->BoundsRect(), Panel2->BoundsRect(), Panel3->BoundsRect(), Panel4->BoundsRect()};

@@ -6,8 +6,8 @@
 
 #include "platform/popup_menu.h"
 #include "tests/ui/easypanel/main_window.h"
-#include "ui/easypanel/panel_modes.h"
 #include "ui/GPanel/gpanel.h"
+#include "ui/easypanel/panel_modes.h"
 
 namespace plevorin {
 namespace {
@@ -82,15 +82,13 @@ TEST_F(PanelMenu, CommandsOnThePanelThatOpenedTheMenu) {
     std::function<bool()> done;
   };
   const Row rows[] = {
-      {"alone", "only1panel",
-       [this] { return m_.SoloMode && !Panel1->Visible(); }},
+      {"alone", "only1panel", [this] { return m_.SoloMode && !Panel1->Visible(); }},
       {"full height", "maximizeminimize",
        [this] { return m_.FullHeightMode && m_.Panels[1].FullHeight; }},
       {"collapse all", "collapseall",
        [this] { return m_.Panels[0].Collapsed && m_.Panels[3].Collapsed; }},
       {"title bar", "toggletitlebar",
-       [this] { return !m_.Panels[1].TitleBar->Visible() &&
-                                      m_.Panels[0].TitleBar->Visible(); }},
+       [this] { return !m_.Panels[1].TitleBar->Visible() && m_.Panels[0].TitleBar->Visible(); }},
       {"hide all title bars", "hidealltitlebars",
        [this] { return !m_.Panels[3].TitleBar->Visible(); }},
       {"hortop", "hortop", [this] { return m_.StyleFlags == 2; }},
@@ -100,9 +98,8 @@ TEST_F(PanelMenu, CommandsOnThePanelThatOpenedTheMenu) {
        [this] { return Panel3->BorderStyle() == TBorderStyle::bsSingle; }},
       {"lowered", "ChangeStyleLowered",
        [this] { return Panel3->BevelOuter() == TBevelCut::bvLowered; }},
-      {"two columns", "col2", [this] {
-         return form_->Constraints().MinWidth() == FrameW() + 2 * 265 + 8;
-       }},
+      {"two columns", "col2",
+       [this] { return form_->Constraints().MinWidth() == FrameW() + 2 * 265 + 8; }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -115,9 +112,9 @@ TEST_F(PanelMenu, CommandsOnThePanelThatOpenedTheMenu) {
     Command("ChangeStyleRaised", nullptr);
     Command("llay", nullptr);
     Command("col1", nullptr);
-    EXPECT_EQ(PanelBounds(), (std::vector<TRect>{Bounds(8, 8, 377, 294), Bounds(8, 310, 377, 294),
-                                                 Bounds(393, 152, 377, 452),
-                                                 Bounds(393, 8, 377, 136)}));
+    EXPECT_EQ(PanelBounds(),
+              (std::vector<TRect>{Bounds(8, 8, 377, 294), Bounds(8, 310, 377, 294),
+                                  Bounds(393, 152, 377, 452), Bounds(393, 8, 377, 136)}));
   }
 }
 
