@@ -1,4 +1,4 @@
-// The size specs of managed panels: how a spec given for a panel is stored, and the spec a
+// The size specs of managed panels: how a spec given for a panel is stored, and the size spec a
 // panel takes part in the layout with when it is shown in full or collapsed to its title bar.
 // Specs are those of DistributeSizes: "weight|minimum|maximum", here with an optional fourth
 // part, the flag, that lets a panel at full height or shown alone grow without its maximum.
@@ -14,7 +14,7 @@ struct StoredPanelSpec {
   int minHeight = 0;  // the panel's declared minimum height afterwards
 };
 
-// The spec as it is stored for a panel whose declared minimum is `minHeight`. An empty spec
+// The size spec as it is stored for a panel whose declared minimum is `minHeight`. An empty spec
 // keeps the panel at that height: "0.1|" + minHeight + "|" + minHeight. Otherwise the weight
 // is kept as written and the minimum must be a whole number: when it is, it becomes the
 // declared minimum; when it is missing or not a number, `designHeight` is written in its
@@ -29,7 +29,7 @@ struct FullSpecInput {
   bool fullHeightOrSolo = false;
 };
 
-// The spec of a panel shown in full: the constraint (when not 0) replaces the minimum; the
+// The size spec of a panel shown in full: the constraint (when not 0) replaces the minimum; the
 // title bar is added to a minimum and a maximum that are limits (whole numbers, 0 or more);
 // the panel at full height or shown alone loses its maximum when its spec has a flag.
 [[nodiscard]] std::string FullPanelSpec(const FullSpecInput& input);

@@ -165,7 +165,7 @@ void UpdateMinimumSize(TeasyPanel& m);
 [[nodiscard]] int PanelIndexByName(const TeasyPanel& m, std::string_view name);
 [[nodiscard]] bool IsRegistered(const TeasyPanel& m, int i);
 
-// The spec panel i takes part in the layout with: its full spec, or its collapsed spec while
+// The size spec panel i takes part in the layout with: its full spec, or its collapsed spec while
 // it is collapsed or another panel is at full height; "" for an unregistered index.
 [[nodiscard]] std::string EffectiveSpec(const TeasyPanel& m, int i);
 // The height panel i collapses to.
