@@ -4,6 +4,8 @@
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include "platform/control.h"
@@ -82,6 +84,25 @@ void SendMouseEnter(TControl& control) {
 void SendMouseLeave(TControl& control) {
   QEvent event(QEvent::Leave);
   QCoreApplication::sendEvent(control.Peer()->Widget(), &event);
+}
+
+void SendMouseWheel(TControl& control, int wheelDelta, int x, int y, TShiftState shift) {
+  QWidget* widget = control.Peer()->Widget();
+  const QPointF local = WidgetPoint(control, x, y);
+  QWheelEvent event(local, widget->mapToGlobal(local), QPoint(), QPoint(0, wheelDelta),
+                    Qt::NoButton, QtModifiers(shift), Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(widget, &event);
+}
+
+void SendScrollBarPosition(TControl& control, bool vertical, int position) {
+  const Qt::Orientation wanted = vertical ? Qt::Vertical : Qt::Horizontal;
+  for (QScrollBar* bar : control.Peer()->Widget()->findChildren<QScrollBar*>()) {
+    if (bar->orientation() != wanted) continue;
+    bar->setSliderDown(true);
+    bar->setSliderPosition(position);
+    bar->setSliderDown(false);
+    return;
+  }
 }
 
 void SendKey(TControl& control, std::uint16_t virtualKey, char ch, TShiftState shift) {
