@@ -51,10 +51,10 @@ void TAdvStringGrid::Paint(TCanvas& canvas) {
 
 void TAdvStringGrid::PaintCell(TCanvas& canvas, int col, int row, const TRect& rect) {
   const bool fixed = col < fixedCols_ || row < fixedRows_;
+  // A block of cells shows highlighted; the current cell alone only gets the focus frame.
   const bool selected = !fixed && col >= selection_.Left && col <= selection_.Right &&
                         row >= selection_.Top && row <= selection_.Bottom &&
-                        (Focused() || selection_.Left != selection_.Right ||
-                         selection_.Top != selection_.Bottom);
+                        (selection_.Left != selection_.Right || selection_.Top != selection_.Bottom);
   TColor background = Color();
   if (fixed) {
     background = fixedColor_;
@@ -78,7 +78,7 @@ void TAdvStringGrid::PaintCell(TCanvas& canvas, int col, int row, const TRect& r
   if (horzLine && line > 0) {
     Fill(canvas, TRect{rect.Left, rect.Bottom, rect.Right + line, rect.Bottom + line}, lineColor);
   }
-  if (selected && Focused() && col == col_ && row == row_) canvas.DrawFocusRect(rect);
+  if (!fixed && Focused() && col == col_ && row == row_) canvas.DrawFocusRect(rect);
   const std::string& text = Cells(col, row);
   if (text.empty()) return;
   TFont& font = canvas.Font();
