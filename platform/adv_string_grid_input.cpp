@@ -106,7 +106,8 @@ void TAdvStringGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int 
   if (button == TMouseButton::mbLeft) {
     if (drag == Drag::Moving) {
       Invalidate();
-      if (dropCol_ >= 0 && dropCol_ != dragCol_) MoveColumn(dragCol_, dropCol_);
+      dropCol_ = DropColumnAt(x);
+      if (dropCol_ != dragCol_) MoveColumn(dragCol_, dropCol_);
     } else if (drag != Drag::Sizing) {
       int col = 0;
       int row = 0;

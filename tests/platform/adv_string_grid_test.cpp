@@ -296,5 +296,33 @@ TEST_F(GridTest, PaintsBandsLinesAndTheFixedRow) {
   EXPECT_EQ(b.Pixel(cellRight - 3, pitch + 1), clWhite);
 }
 
+TEST_F(GridTest, PaintsTheSelectedBlockAndWhereADraggedColumnLands) {
+  grid.SetSelection(TGridRect{1, 3, 0, 2});
+  TBitmap b(grid.ClientWidth(), grid.ClientHeight());
+  grid.Paint(b.Canvas());
+  const TColor highlight = ColorToRGB(clHighlight);
+  EXPECT_EQ(b.Pixel(grid.CellRect(0, 2).Left + 1, grid.CellRect(0, 2).Top + 1), highlight);
+  EXPECT_EQ(b.Pixel(grid.CellRect(1, 3).Right - 2, grid.CellRect(1, 3).Bottom - 2), highlight);
+  EXPECT_NE(b.Pixel(grid.CellRect(2, 2).Left + 1, grid.CellRect(2, 2).Top + 1), highlight);
+  grid.SetSelection(TGridRect{0, 1, 0, 1});
+
+  TGridOptions options = grid.Options();
+  grid.SetOptions(options.Include(TGridOption::goColMoving));
+  const auto [x0, y0] = Middle(0, 0);
+  const auto [x2, y2] = Middle(2, 0);
+  const int landing = grid.CellRect(2, 0).Right;
+  for (bool marked : {false, true}) {
+    SCOPED_TRACE(marked);
+    grid.SetEnhRowColMove(marked);
+    SendMouseDown(grid, TMouseButton::mbLeft, x0, y0);
+    SendMouseMove(grid, x2, y2, TShiftFlag::ssLeft);
+    grid.Paint(b.Canvas());
+    EXPECT_EQ(b.Pixel(landing, 100) == highlight, marked);
+    SendMouseUp(grid, TMouseButton::mbLeft, x0, y0);  // dropped where it came from
+  }
+  SaveTestPicture(b, "adv_string_grid_drop_mark");
+  EXPECT_TRUE(moves.empty());
+}
+
 }  // namespace
 }  // namespace plevorin
