@@ -22,11 +22,14 @@ TAdvStringGrid::TAdvStringGrid(TComponent* owner)
   SetTabStop(true);
   SetOpaque(true);
   SetBounds(0, 0, 320, 120);
+  bars_->SetTracking(scrollSynch_);
   PlaceScrollBars();
   SyncScrollBars();
 }
 
-TAdvStringGrid::~TAdvStringGrid() { bars_.reset(); }
+TAdvStringGrid::~TAdvStringGrid() {
+  bars_.reset();
+}
 
 void TAdvStringGrid::SetColCount(int count) {
   count = std::max(1, count);
@@ -69,7 +72,7 @@ const std::string& TAdvStringGrid::Cells(int col, int row) const {
   if (row < 0 || row >= RowCount() || col < 0) return kNoText;
   const auto& cells = cells_[static_cast<std::size_t>(row)];
   return static_cast<std::size_t>(col) < cells.size() ? cells[static_cast<std::size_t>(col)]
-                                                       : kNoText;
+                                                      : kNoText;
 }
 
 void TAdvStringGrid::SetCells(int col, int row, std::string_view text) {
@@ -204,8 +207,12 @@ void TAdvStringGrid::ClampView(bool report) {
   if (moved && report) TopLeftChanged();
 }
 
-void TAdvStringGrid::SetRow(int row) { MoveCurrent(col_, row, false); }
-void TAdvStringGrid::SetCol(int col) { MoveCurrent(col, row_, false); }
+void TAdvStringGrid::SetRow(int row) {
+  MoveCurrent(col_, row, false);
+}
+void TAdvStringGrid::SetCol(int col) {
+  MoveCurrent(col, row_, false);
+}
 
 void TAdvStringGrid::SetSelection(TGridRect selection) {
   if (selection.Left > selection.Right) std::swap(selection.Left, selection.Right);

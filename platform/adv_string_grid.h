@@ -205,12 +205,12 @@ class TAdvStringGrid : public TCustomControl {
   bool paintPending_ = false;
 
   Drag drag_ = Drag::None;
-  int dragCol_ = -1;     // the column sized or moved
-  int dragStartX_ = 0;   // where a move began
-  int dropCol_ = -1;     // where a moved column would land
-  int pressCol_ = -1;    // the cell a click began on
+  int dragCol_ = -1;    // the column sized or moved
+  int dragStartX_ = 0;  // where a move began
+  int dropCol_ = -1;    // where a moved column would land
+  int pressCol_ = -1;   // the cell a click began on
   int pressRow_ = -1;
-  int wheelRest_ = 0;    // wheel turns below one step, kept for the next turn
+  int wheelRest_ = 0;  // wheel turns below one step, kept for the next turn
   std::unique_ptr<GridScrollBars> bars_;
 };
 

@@ -132,8 +132,8 @@ void TAdvStringGrid::KeyDown(std::uint16_t& key, TShiftState shift) {
   TCustomControl::KeyDown(key, shift);
   const bool extend = shift.Has(TShiftFlag::ssShift);
   const int page = std::max(1, VisibleRowCount());
-  const bool toRow = shift.Has(TShiftFlag::ssCtrl) ||
-                     navigation_.HomeEndKey == THomeEndAction::heFirstLastRow;
+  const bool toRow =
+      shift.Has(TShiftFlag::ssCtrl) || navigation_.HomeEndKey == THomeEndAction::heFirstLastRow;
   switch (key) {
     case VK_UP:
       MoveCurrent(col_, row_ - 1, extend);

@@ -43,7 +43,8 @@ void TAdvStringGrid::Paint(TCanvas& canvas) {
     const TRect target = CellRect(dropCol_, 0);
     if (target.Width() > 0 || target.Left > 0) {
       const int x = dropCol_ <= dragCol_ ? target.Left : target.Right;
-      Fill(canvas, TRect{x - kDropMarkWidth / 2, 0, x + kDropMarkWidth - kDropMarkWidth / 2, height},
+      Fill(canvas,
+           TRect{x - kDropMarkWidth / 2, 0, x + kDropMarkWidth - kDropMarkWidth / 2, height},
            clHighlight);
     }
   }
@@ -52,9 +53,10 @@ void TAdvStringGrid::Paint(TCanvas& canvas) {
 void TAdvStringGrid::PaintCell(TCanvas& canvas, int col, int row, const TRect& rect) {
   const bool fixed = col < fixedCols_ || row < fixedRows_;
   // A block of cells shows highlighted; the current cell alone only gets the focus frame.
-  const bool selected = !fixed && col >= selection_.Left && col <= selection_.Right &&
-                        row >= selection_.Top && row <= selection_.Bottom &&
-                        (selection_.Left != selection_.Right || selection_.Top != selection_.Bottom);
+  const bool selected =
+      !fixed && col >= selection_.Left && col <= selection_.Right && row >= selection_.Top &&
+      row <= selection_.Bottom &&
+      (selection_.Left != selection_.Right || selection_.Top != selection_.Bottom);
   TColor background = Color();
   if (fixed) {
     background = fixedColor_;
@@ -63,8 +65,10 @@ void TAdvStringGrid::PaintCell(TCanvas& canvas, int col, int row, const TRect& r
   } else if (bands_.Active) {
     background = (row - fixedRows_) % 2 == 0 ? bands_.PrimaryColor : bands_.SecondaryColor;
   }
-  const bool vertLine = options_.Has(fixed ? TGridOption::goFixedVertLine : TGridOption::goVertLine);
-  const bool horzLine = options_.Has(fixed ? TGridOption::goFixedHorzLine : TGridOption::goHorzLine);
+  const bool vertLine =
+      options_.Has(fixed ? TGridOption::goFixedVertLine : TGridOption::goVertLine);
+  const bool horzLine =
+      options_.Has(fixed ? TGridOption::goFixedHorzLine : TGridOption::goHorzLine);
   const int line = gridLineWidth_;
   // Without a line, its place takes the cell's background.
   Fill(canvas,

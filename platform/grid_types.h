@@ -25,7 +25,8 @@ enum class TGridOption : std::uint16_t {
 class TGridOptions {
  public:
   constexpr TGridOptions() = default;
-  constexpr TGridOptions(TGridOption option) : bits_(static_cast<std::uint16_t>(option)) {}  // NOLINT
+  constexpr TGridOptions(TGridOption option)
+      : bits_(static_cast<std::uint16_t>(option)) {}  // NOLINT
 
   [[nodiscard]] constexpr bool Has(TGridOption option) const {
     return (bits_ & static_cast<std::uint16_t>(option)) != 0;

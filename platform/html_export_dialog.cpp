@@ -41,9 +41,9 @@ bool ExecuteHtmlExportDialog(THtmlExportSettings& settings) {
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, file] {
-    const QString chosen = QFileDialog::getSaveFileName(
-        &dialog, QStringLiteral("Save grid as Html"), file->text(),
-        QStringLiteral("HTML files (*.html *.htm);;All files (*)"));
+    const QString chosen =
+        QFileDialog::getSaveFileName(&dialog, QStringLiteral("Save grid as Html"), file->text(),
+                                     QStringLiteral("HTML files (*.html *.htm);;All files (*)"));
     if (!chosen.isEmpty()) file->setText(chosen);
   });
 

@@ -35,6 +35,14 @@ Qt::KeyboardModifiers QtModifiers(TShiftState shift) {
   return m;
 }
 
+QScrollBar* ScrollBarOf(TControl& control, bool vertical) {
+  const Qt::Orientation wanted = vertical ? Qt::Vertical : Qt::Horizontal;
+  for (QScrollBar* bar : control.Peer()->Widget()->findChildren<QScrollBar*>()) {
+    if (bar->orientation() == wanted) return bar;
+  }
+  return nullptr;
+}
+
 QPointF WidgetPoint(const TControl& control, int x, int y) {
   if (control.Peer()->TopLevel()) return QPointF(x, y);
   const TRect insets = control.NonClientInsets();
@@ -94,15 +102,16 @@ void SendMouseWheel(TControl& control, int wheelDelta, int x, int y, TShiftState
   QCoreApplication::sendEvent(widget, &event);
 }
 
-void SendScrollBarPosition(TControl& control, bool vertical, int position) {
-  const Qt::Orientation wanted = vertical ? Qt::Vertical : Qt::Horizontal;
-  for (QScrollBar* bar : control.Peer()->Widget()->findChildren<QScrollBar*>()) {
-    if (bar->orientation() != wanted) continue;
+void SendScrollBarDrag(TControl& control, bool vertical, int position) {
+  if (QScrollBar* bar = ScrollBarOf(control, vertical); bar != nullptr) {
     bar->setSliderDown(true);
     bar->setSliderPosition(position);
-    bar->setSliderDown(false);
-    return;
   }
+}
+
+void SendScrollBarPosition(TControl& control, bool vertical, int position) {
+  SendScrollBarDrag(control, vertical, position);
+  if (QScrollBar* bar = ScrollBarOf(control, vertical); bar != nullptr) bar->setSliderDown(false);
 }
 
 void SendKey(TControl& control, std::uint16_t virtualKey, char ch, TShiftState shift) {

@@ -44,14 +44,18 @@ TPrinter::~TPrinter() {
   if (impl_->painter.isActive()) impl_->painter.end();
 }
 
-void TPrinter::SetTitle(std::string_view title) { impl_->printer.setDocName(ToQt(title)); }
+void TPrinter::SetTitle(std::string_view title) {
+  impl_->printer.setDocName(ToQt(title));
+}
 
 void TPrinter::SetOutputFileName(std::string_view path) {
   impl_->printer.setOutputFileName(ToQt(path));
   if (!path.empty()) impl_->printer.setOutputFormat(QPrinter::PdfFormat);
 }
 
-std::string TPrinter::OutputFileName() const { return FromQt(impl_->printer.outputFileName()); }
+std::string TPrinter::OutputFileName() const {
+  return FromQt(impl_->printer.outputFileName());
+}
 
 bool TPrinter::ExecuteDialog() {
   QPrintDialog dialog(&impl_->printer, QApplication::activeWindow());
@@ -70,7 +74,9 @@ bool TPrinter::BeginDoc(std::string& error) {
   return true;
 }
 
-TCanvas& TPrinter::Canvas() { return *impl_->canvas; }
+TCanvas& TPrinter::Canvas() {
+  return *impl_->canvas;
+}
 
 int TPrinter::PageWidth() const {
   return impl_->printer.pageLayout().paintRectPixels(kPixelsPerInch).width();
@@ -80,7 +86,9 @@ int TPrinter::PageHeight() const {
   return impl_->printer.pageLayout().paintRectPixels(kPixelsPerInch).height();
 }
 
-void TPrinter::NewPage() { impl_->printer.newPage(); }
+void TPrinter::NewPage() {
+  impl_->printer.newPage();
+}
 
 bool TPrinter::EndDoc(std::string& error) {
   impl_->canvas.reset();

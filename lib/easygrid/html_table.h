@@ -16,9 +16,9 @@ namespace plevorin {
 struct HtmlTableT {
   std::string title;  // the document's title and heading; no heading when empty
   std::int32_t columns = 0;
-  std::int32_t rows = 0;        // all rows, header rows included
-  std::int32_t headerRows = 0;  // rows 0..headerRows-1 are header cells
-  bool includeHeader = true;    // false: the header rows are left out
+  std::int32_t rows = 0;                   // all rows, header rows included
+  std::int32_t headerRows = 0;             // rows 0..headerRows-1 are header cells
+  bool includeHeader = true;               // false: the header rows are left out
   std::vector<std::int32_t> columnWidths;  // pixels, one per column; all 0 or missing: no widths
   // The text of a cell; the view must stay valid until the next call.
   std::function<std::string_view(std::int32_t col, std::int32_t row)> cell;

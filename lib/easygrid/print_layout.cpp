@@ -4,8 +4,7 @@
 
 namespace plevorin {
 
-std::vector<std::int32_t> ScaleWidths(const std::vector<std::int32_t>& widths,
-                                      std::int32_t total) {
+std::vector<std::int32_t> ScaleWidths(const std::vector<std::int32_t>& widths, std::int32_t total) {
   std::vector<std::int64_t> weights(widths.size());
   std::int64_t sum = 0;
   for (std::size_t i = 0; i < widths.size(); ++i) {

@@ -28,8 +28,8 @@ std::int32_t FindKey(std::string_view order, std::string_view separator, std::st
 
 }  // namespace
 
-std::string EditSortOrder(std::string_view order, std::string_view separator,
-                          std::string_view key, SortKeyEdit mode) {
+std::string EditSortOrder(std::string_view order, std::string_view separator, std::string_view key,
+                          SortKeyEdit mode) {
   const std::int32_t pos = FindKey(order, separator, key);
   const auto at = static_cast<std::size_t>(pos - 1);
   const bool descending = pos > 1 && order[at - 1] == '-';

@@ -12,7 +12,9 @@
 namespace plevorin {
 namespace {
 
-QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+QRect ToQRect(const TRect& r) {
+  return QRect(r.Left, r.Top, r.Width(), r.Height());
+}
 
 }  // namespace
 
@@ -49,8 +51,8 @@ GridScrollBars::~GridScrollBars() {
 }
 
 void GridScrollBars::Place(const TRect& vertical, const TRect& horizontal) {
-  for (auto [bar, rect] : {std::pair{vertical_.data(), vertical},
-                           std::pair{horizontal_.data(), horizontal}}) {
+  for (auto [bar, rect] :
+       {std::pair{vertical_.data(), vertical}, std::pair{horizontal_.data(), horizontal}}) {
     if (bar == nullptr) continue;
     const bool shown = rect.Width() > 0 && rect.Height() > 0;
     if (shown) bar->setGeometry(ToQRect(rect));

@@ -165,6 +165,18 @@ TEST_F(GridTest, ScrollBarWheelAndKeysMoveTheTopRow) {
   EXPECT_EQ(grid.Col(), 1);
 }
 
+TEST_F(GridTest, ScrollSynchFollowsTheDraggedThumb) {
+  SendScrollBarDrag(grid, true, 49);
+  EXPECT_EQ(grid.TopRow(), 1);  // only when the thumb is let go
+  SendScrollBarPosition(grid, true, 49);
+  EXPECT_EQ(grid.TopRow(), 50);
+  grid.SetScrollSynch(true);
+  SendScrollBarDrag(grid, true, 99);
+  EXPECT_EQ(grid.TopRow(), 100);
+  SendScrollBarPosition(grid, true, 99);
+  EXPECT_EQ(grid.TopRow(), 100);
+}
+
 TEST_F(GridTest, ClicksReportTheCellHeaderIncluded) {
   ClickAt(2, 0);
   ClickAt(1, 5);

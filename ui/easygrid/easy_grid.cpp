@@ -71,8 +71,7 @@ void BindGrid(TEasyGrid& grid, TAdvStringGrid& control, ArrayOfFiles* table, boo
   if (refreshNow) RefreshGrid(grid);
 }
 
-void DeclareColumn(TEasyGrid& grid, std::string_view caption, std::int32_t fieldId,
-                   bool rebuild) {
+void DeclareColumn(TEasyGrid& grid, std::string_view caption, std::int32_t fieldId, bool rebuild) {
   if (grid.Table != nullptr) SetFieldEntry(*grid.Table, fieldId, caption);
   AddColumn(grid, fieldId, "0.1|20", rebuild);
 }

@@ -20,8 +20,8 @@ class TEdit;
 class TFontDialog;
 
 struct TEasyGrid {
-  TAdvStringGrid* Grid = nullptr;         // not owned
-  TFontDialog* FontDialog = nullptr;      // while the "Font.." dialog is open
+  TAdvStringGrid* Grid = nullptr;     // not owned
+  TFontDialog* FontDialog = nullptr;  // while the "Font.." dialog is open
   // Positions of the fixed entries in the context menu.
   std::int32_t SaveHtmlIndex = 0;
   std::int32_t PrintIndex = 0;
@@ -34,11 +34,11 @@ struct TEasyGrid {
   std::int32_t FontIndex = 0;
   std::int32_t LoadedFrom = 0;  // record rows filled by the last load
   std::int32_t LoadedTo = 0;
-  std::int32_t RowMargin = 0;   // rows filled below the visible ones
+  std::int32_t RowMargin = 0;  // rows filled below the visible ones
   bool PlaceholderPending = false;
   ColumnList Columns;
-  TFont DefaultFont;            // the grid's font when it was bound
-  TEdit* SortEdit = nullptr;    // not owned
+  TFont DefaultFont;              // the grid's font when it was bound
+  TEdit* SortEdit = nullptr;      // not owned
   ArrayOfFiles* Table = nullptr;  // not owned
 
   // The dialogs of the menu commands; null: the window system's.

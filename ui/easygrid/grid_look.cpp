@@ -19,7 +19,8 @@ std::vector<int> Numbers(std::string_view list) {
     if (end == std::string_view::npos) end = list.size();
     int value = 0;
     const std::string_view item = list.substr(start, end - start);
-    if (!item.empty() && std::from_chars(item.data(), item.data() + item.size(), value).ec == std::errc()) {
+    if (!item.empty() &&
+        std::from_chars(item.data(), item.data() + item.size(), value).ec == std::errc()) {
       numbers.push_back(value);
     }
     start = end + 1;

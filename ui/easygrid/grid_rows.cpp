@@ -68,7 +68,8 @@ std::int32_t SetupColumns(TEasyGrid& grid, std::int32_t topHint) {
     std::int32_t top = std::max(g.TopRow(), topHint);
     g.SetRowCount(std::max(2, g.FixedRows() + count));
     if (g.RowCount() < top) {
-      top = std::max(2, g.RowCount() - g.ClientHeight() / (g.DefaultRowHeight() + g.GridLineWidth()));
+      top =
+          std::max(2, g.RowCount() - g.ClientHeight() / (g.DefaultRowHeight() + g.GridLineWidth()));
     }
     g.SetTopRow(top);
   }

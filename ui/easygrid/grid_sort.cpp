@@ -13,7 +13,9 @@
 namespace plevorin {
 namespace {
 
-bool Held(int virtualKey) { return GetKeyState(virtualKey) < 0; }
+bool Held(int virtualKey) {
+  return GetKeyState(virtualKey) < 0;
+}
 
 // The order after a shift-click on the column shown at `col`; "" when the column has no key.
 std::string ClickedOrder(const TEasyGrid& grid, std::int32_t col, bool add) {
@@ -48,7 +50,8 @@ void ApplySortEdit(TEasyGrid& grid) {
 void GridCellClick(TEasyGrid& grid, std::int32_t row, std::int32_t col) {
   if (Held(VK_MENU)) {
     const std::int32_t index = ColumnAtDisplay(grid.Columns, col);
-    if (index != 0) HideColumn(grid, grid.Columns[static_cast<std::size_t>(index - 1)].FieldId, true);
+    if (index != 0)
+      HideColumn(grid, grid.Columns[static_cast<std::size_t>(index - 1)].FieldId, true);
   }
   if (row != 0 || !Held(VK_SHIFT)) return;
   const std::string order = ClickedOrder(grid, col, Held(VK_CONTROL));

@@ -15,7 +15,9 @@ ColDataT Column(int fieldId, bool visible, bool inMenu = true) {
   return c;
 }
 
-std::string Caption(std::int32_t fieldId) { return "Field " + std::to_string(fieldId); }
+std::string Caption(std::int32_t fieldId) {
+  return "Field " + std::to_string(fieldId);
+}
 
 TEST(GridMenuEntries, FixedEntriesThenOneCheckEntryPerListedColumn) {
   const ColumnList columns = {Column(96, false), Column(56, true), Column(7, true, false),
@@ -48,7 +50,8 @@ TEST(GridMenuEntries, FixedEntriesThenOneCheckEntryPerListedColumn) {
     bool checked;
     int column;
   };
-  const Expected columnEntries[] = {{"Field 96", false, 1}, {"Field 56", true, 2}, {"Field 0", true, 4}};
+  const Expected columnEntries[] = {
+      {"Field 96", false, 1}, {"Field 56", true, 2}, {"Field 0", true, 4}};
   for (std::size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(columnEntries[i].caption);
     const GridMenuEntryT& e = entries[std::size(fixed) + i];
@@ -61,13 +64,13 @@ TEST(GridMenuEntries, FixedEntriesThenOneCheckEntryPerListedColumn) {
 
 TEST(GridMenuEntries, LongCaptionsAreShortenedToForty) {
   const std::string longCaption = "Character names as credited in the final release";
-  const auto entries = GridMenuEntries({Column(52, true)},
-                                       [&](std::int32_t) { return longCaption; }, {});
+  const auto entries =
+      GridMenuEntries({Column(52, true)}, [&](std::int32_t) { return longCaption; }, {});
   const std::string& caption = entries.back().caption;
   EXPECT_EQ(caption.size(), 40u);
   EXPECT_EQ(caption, ".." + longCaption.substr(longCaption.size() - 38));
-  const auto exact = GridMenuEntries(
-      {Column(52, true)}, [](std::int32_t) { return std::string(40, 'x'); }, {});
+  const auto exact =
+      GridMenuEntries({Column(52, true)}, [](std::int32_t) { return std::string(40, 'x'); }, {});
   EXPECT_EQ(exact.back().caption, std::string(40, 'x'));
 }
 

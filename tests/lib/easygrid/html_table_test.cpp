@@ -18,7 +18,9 @@ class HtmlTable : public testing::Test {
     table.cell = [this](std::int32_t c, std::int32_t r) -> std::string_view {
       return cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
     };
-    table.rowColor = [](std::int32_t r) { return r == 0 ? clSilver : r % 2 ? RGB(255, 254, 225) : clWhite; };
+    table.rowColor = [](std::int32_t r) {
+      return r == 0 ? clSilver : r % 2 ? RGB(255, 254, 225) : clWhite;
+    };
   }
 
   std::vector<std::vector<std::string>> cells = {

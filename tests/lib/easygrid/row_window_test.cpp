@@ -24,7 +24,8 @@ TEST(PlanRowWindow, FillsTheWindowAndEmptiesOnlyWhatLeftIt) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const RowWindowT plan = PlanRowWindow(row.from, row.to, row.count, row.loadedFrom, row.loadedTo);
+    const RowWindowT plan =
+        PlanRowWindow(row.from, row.to, row.count, row.loadedFrom, row.loadedTo);
     EXPECT_EQ(plan.fill, row.fill);
     // An empty run may be written with any bounds.
     for (int i = 0; i < 2; ++i) {

@@ -102,8 +102,8 @@ TEST_F(EasyGrid, AltClicksHideColumnsUpToTheNoDataState) {
 
   EXPECT_TRUE(ShowAllColumns(cast.binder, true));
   EXPECT_EQ(VisibleFields(cast.binder), (std::vector<int>{96, 69, 88, 56, 59, 0, 51, 52}));
-  EXPECT_EQ(cast.Header(),
-            (Header{"Included", "Number", "#orig", "Section", "SectionNumber", "Cast", "URL", "Role"}));
+  EXPECT_EQ(cast.Header(), (Header{"Included", "Number", "#orig", "Section", "SectionNumber",
+                                   "Cast", "URL", "Role"}));
   EXPECT_EQ(cast.grid.Cells(1, 5), "5");
   EXPECT_EQ(cast.FilledRows(), Rows(1, 72));
   EXPECT_FALSE(ShowAllColumns(cast.binder, true));

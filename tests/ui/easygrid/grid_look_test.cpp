@@ -23,7 +23,9 @@ class GridLook : public testing::Test {
     grid->SetFixedCols(0);
   }
   // A client width with room for `cells` pixels of cells and one line per column.
-  void CellRoom(int cells) { grid->SetClientWidth(cells + grid->ColCount() * grid->GridLineWidth()); }
+  void CellRoom(int cells) {
+    grid->SetClientWidth(cells + grid->ColCount() * grid->GridLineWidth());
+  }
 
   Owned<TAdvStringGrid> grid = MakeUnowned<TAdvStringGrid>();
 };

@@ -43,13 +43,27 @@ TEST_F(GridMenu, AfterStartUpFixedEntriesAndEightColumns) {
     bool checked;
   };
   const Row rows[] = {
-      {"Save grid as Html", false}, {"Print Grid", false}, {"-", false},
-      {"Font..", false}, {"Proportional Font on/off", false}, {"Reset Font", false},
-      {"-", false}, {"Grid bands", true}, {"Vertical lines", true},
-      {"Horizontal lines", true}, {"-", false}, {"Show all columns (alt-F2)", false},
-      {"-", false}, {"Included", false}, {"Number", false},
-      {"numberoriginal", false}, {"Section", true}, {"SectionNumber", true},
-      {"Cast", true}, {"URL", true}, {"Role", true},
+      {"Save grid as Html", false},
+      {"Print Grid", false},
+      {"-", false},
+      {"Font..", false},
+      {"Proportional Font on/off", false},
+      {"Reset Font", false},
+      {"-", false},
+      {"Grid bands", true},
+      {"Vertical lines", true},
+      {"Horizontal lines", true},
+      {"-", false},
+      {"Show all columns (alt-F2)", false},
+      {"-", false},
+      {"Included", false},
+      {"Number", false},
+      {"numberoriginal", false},
+      {"Section", true},
+      {"SectionNumber", true},
+      {"Cast", true},
+      {"URL", true},
+      {"Role", true},
   };
   ASSERT_EQ(Items().Count(), static_cast<int>(std::size(rows)));
   for (int i = 0; i < Items().Count(); ++i) {
@@ -73,7 +87,8 @@ TEST_F(GridMenu, ColumnEntriesHideAndShowAllBringsThemBack) {
   Entry("Cast").Click();
   EXPECT_EQ(cast.Header(), (std::vector<std::string>{"Section", "SectionNumber", "URL", "Role"}));
   EXPECT_FALSE(Entry("Cast").Checked());  // the rebuilt menu
-  EXPECT_EQ(ColumnChecks(), (std::vector<bool>{false, false, false, true, true, false, true, true}));
+  EXPECT_EQ(ColumnChecks(),
+            (std::vector<bool>{false, false, false, true, true, false, true, true}));
   // alt-F2 is part of the caption only.
   SendKey(cast.grid, VK_F2, '\0', TShiftFlag::ssAlt);
   EXPECT_FALSE(Entry("Cast").Checked());
@@ -123,7 +138,8 @@ TEST_F(GridMenu, BandsAndLinesToggleWithTheirCheckMarks) {
   };
   const Row rows[] = {
       {"Grid bands", [](const TAdvStringGrid& g) { return g.Bands().Active; }},
-      {"Vertical lines", [](const TAdvStringGrid& g) { return g.Options().Has(TGridOption::goVertLine); }},
+      {"Vertical lines",
+       [](const TAdvStringGrid& g) { return g.Options().Has(TGridOption::goVertLine); }},
       {"Horizontal lines",
        [](const TAdvStringGrid& g) { return g.Options().Has(TGridOption::goHorzLine); }},
   };

@@ -132,7 +132,8 @@ TEST_F(GridOutput, AFailedWriteKeepsTheOldFileAndTellsWhy) {
   dialogs.htmlAnswer = THtmlExportSettings{folder + "/missing/cast.html", "Cast", true};
   Click("Save grid as Html");
   ASSERT_EQ(errors.size(), 2u);
-  EXPECT_EQ(errors[1], "cannot write '" + folder + "/missing/cast.html': No such file or directory");
+  EXPECT_EQ(errors[1],
+            "cannot write '" + folder + "/missing/cast.html': No such file or directory");
 }
 
 // The text of a PDF, one string per page; nothing when pdftotext is missing.

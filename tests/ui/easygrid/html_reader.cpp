@@ -16,8 +16,9 @@ std::string Decode(std::string_view text, bool& ok) {
       continue;
     }
     const std::size_t end = text.find(';', i);
-    const auto found = end == std::string_view::npos ? kReferences.end()
-                                                     : kReferences.find(text.substr(i + 1, end - i - 1));
+    const auto found = end == std::string_view::npos
+                           ? kReferences.end()
+                           : kReferences.find(text.substr(i + 1, end - i - 1));
     if (found == kReferences.end()) {
       ok = false;
       return out;
