@@ -17,9 +17,8 @@ enum class TGridOption : std::uint16_t {
   goVertLine = 4,
   goHorzLine = 8,
   goRangeSelect = 16,
-  goRowSelect = 32,
-  goColSizing = 64,
-  goColMoving = 128,
+  goColSizing = 32,
+  goColMoving = 64,
 };
 
 class TGridOptions {
