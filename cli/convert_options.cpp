@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cli/message_text.h"
+#include "lib/text/message_text.h"
 
 namespace plevorin {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cast/cast_table.h"
-#include "cli/atomic_file.h"
+#include "lib/support/atomic_file.h"
 #include "cli/record_listing.h"
 #include "cli/stream_io.h"
 #include "cli/template_file.h"

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "cli/message_text.h"
+#include "lib/text/message_text.h"
 
 namespace plevorin {
 namespace {

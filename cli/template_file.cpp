@@ -1,6 +1,6 @@
 #include "cli/template_file.h"
 
-#include "cli/message_text.h"
+#include "lib/text/message_text.h"
 #include "lib/text/lines.h"
 
 namespace plevorin {

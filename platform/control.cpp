@@ -274,6 +274,10 @@ void TControl::DblClick() {
   if (OnDblClick) OnDblClick(this);
 }
 
+bool TControl::MouseWheel(TShiftState /*shift*/, int /*wheelDelta*/, int /*x*/, int /*y*/) {
+  return false;
+}
+
 bool TControl::DialogChar(char /*key*/) { return false; }
 
 void TControl::PaintWindow(TCanvas& /*canvas*/) {}

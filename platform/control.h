@@ -120,6 +120,9 @@ class TControl : public TComponent {
   virtual void MouseLeave();
   virtual void Click();
   virtual void DblClick();
+  // A turn of the mouse wheel over the control: 120 a notch, positive away from the person.
+  // True when the control used it; otherwise it goes on to the window under the control.
+  virtual bool MouseWheel(TShiftState shift, int wheelDelta, int x, int y);
   // An Alt+letter accelerator offered by the form; true when this control took it.
   virtual bool DialogChar(char key);
 

@@ -4,6 +4,8 @@
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include "platform/control.h"
@@ -31,6 +33,14 @@ Qt::KeyboardModifiers QtModifiers(TShiftState shift) {
   if (shift.Has(TShiftFlag::ssCtrl)) m |= Qt::ControlModifier;
   if (shift.Has(TShiftFlag::ssAlt)) m |= Qt::AltModifier;
   return m;
+}
+
+QScrollBar* ScrollBarOf(TControl& control, bool vertical) {
+  const Qt::Orientation wanted = vertical ? Qt::Vertical : Qt::Horizontal;
+  for (QScrollBar* bar : control.Peer()->Widget()->findChildren<QScrollBar*>()) {
+    if (bar->orientation() == wanted) return bar;
+  }
+  return nullptr;
 }
 
 QPointF WidgetPoint(const TControl& control, int x, int y) {
@@ -82,6 +92,26 @@ void SendMouseEnter(TControl& control) {
 void SendMouseLeave(TControl& control) {
   QEvent event(QEvent::Leave);
   QCoreApplication::sendEvent(control.Peer()->Widget(), &event);
+}
+
+void SendMouseWheel(TControl& control, int wheelDelta, int x, int y, TShiftState shift) {
+  QWidget* widget = control.Peer()->Widget();
+  const QPointF local = WidgetPoint(control, x, y);
+  QWheelEvent event(local, widget->mapToGlobal(local), QPoint(), QPoint(0, wheelDelta),
+                    Qt::NoButton, QtModifiers(shift), Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(widget, &event);
+}
+
+void SendScrollBarDrag(TControl& control, bool vertical, int position) {
+  if (QScrollBar* bar = ScrollBarOf(control, vertical); bar != nullptr) {
+    bar->setSliderDown(true);
+    bar->setSliderPosition(position);
+  }
+}
+
+void SendScrollBarPosition(TControl& control, bool vertical, int position) {
+  SendScrollBarDrag(control, vertical, position);
+  if (QScrollBar* bar = ScrollBarOf(control, vertical); bar != nullptr) bar->setSliderDown(false);
 }
 
 void SendKey(TControl& control, std::uint16_t virtualKey, char ch, TShiftState shift) {

@@ -55,8 +55,8 @@ void TMemo::SetReadOnly(bool readOnly) {
 void TMemo::SetScrollBars(TScrollStyle style) {
   scrollBars_ = style;
   QPlainTextEdit* e = PeerOf(*this).Edit();
-  const bool h = style == TScrollStyle::ssHorizontal || style == TScrollStyle::ssBoth;
-  const bool v = style == TScrollStyle::ssVertical || style == TScrollStyle::ssBoth;
+  const bool h = HasHorizontalBar(style);
+  const bool v = HasVerticalBar(style);
   e->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   e->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   e->setLineWrapMode(h ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);

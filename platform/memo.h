@@ -2,12 +2,11 @@
 // after every change, typed or made from code.
 #pragma once
 
+#include "platform/scroll_style.h"
 #include "platform/string_lines.h"
 #include "platform/win_control.h"
 
 namespace plevorin {
-
-enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 class TMemo : public TWinControl {
  public:

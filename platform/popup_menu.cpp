@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QMenu>
+#include <exception>
 
+#include "platform/application.h"
 #include "platform/qt/qt_text.h"
 
 namespace plevorin {
@@ -26,7 +28,14 @@ void Fill(QMenu& menu, TMenuItem& item) {
     action->setEnabled(child->Enabled());
     action->setCheckable(child->Checked());
     action->setChecked(child->Checked());
-    QObject::connect(action, &QAction::triggered, [child] { child->Click(); });
+    QObject::connect(action, &QAction::triggered, [child] {
+      // A menu command runs inside Qt's signal: its errors end in the error box here.
+      try {
+        child->Click();
+      } catch (const std::exception& e) {
+        Application().ShowException(e);
+      }
+    });
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <exception>
 
 #include "platform/application.h"
@@ -218,6 +219,12 @@ bool ControlPeer::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::MouseButtonDblClick:
       case QEvent::MouseMove:
         return HandleMouse(*static_cast<QMouseEvent*>(event));
+      case QEvent::Wheel: {
+        auto& wheel = *static_cast<QWheelEvent*>(event);
+        const TPoint p = ClientPoint(*control_, wheel.position());
+        return control_->MouseWheel(ShiftFrom(wheel.modifiers(), wheel.buttons()),
+                                    wheel.angleDelta().y(), p.X, p.Y);
+      }
       case QEvent::Enter:
         control_->MouseEnter();
         return false;

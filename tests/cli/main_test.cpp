@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "tests/cli/run_binary.h"
-#include "tests/cli/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace plevorin {
 namespace {

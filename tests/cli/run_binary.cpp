@@ -7,7 +7,7 @@
 
 #include <csignal>
 
-#include "tests/cli/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace plevorin {
 namespace {

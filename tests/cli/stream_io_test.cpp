@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "tests/cli/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace plevorin {
 namespace {

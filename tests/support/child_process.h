@@ -1,5 +1,5 @@
-// Programs that a test starts and stops itself (an X server, a clipboard owner), without a
-// shell in between.
+// Programs that a test starts itself (an X server, a clipboard owner, a PDF reader) and stops
+// or waits for, without a shell in between.
 #pragma once
 
 #include <sys/types.h>
@@ -25,6 +25,8 @@ class ChildProcess {
   ~ChildProcess();
 
   [[nodiscard]] pid_t Pid() const { return pid_; }
+  // Waits until the program ends by itself; its exit status, -1 when it did not exit normally.
+  int Wait();
 
  private:
   explicit ChildProcess(pid_t pid) : pid_(pid) {}

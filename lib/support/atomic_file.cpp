@@ -1,4 +1,4 @@
-#include "cli/atomic_file.h"
+#include "lib/support/atomic_file.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "cli/message_text.h"
+#include "lib/text/message_text.h"
 
 namespace plevorin {
 namespace {

@@ -1,6 +1,7 @@
-// Writing the converter's output file: a regular file is replaced as a whole (the text goes to
-// a temporary file in the same folder, which then takes the file's place in one rename), so
-// that it never holds a part of the new text; a device or a pipe is written as it is.
+// Writing a whole output file (the converter's text, an exported grid): a regular file is
+// replaced as a whole (the text goes to a temporary file in the same folder, which then takes the
+// file's place in one rename), so that it never holds a part of the new text; a device or a pipe
+// is written as it is.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "tests/cli/test_files.h"
+#include "tests/support/test_files.h"
 
 #include <unistd.h>
 
@@ -11,7 +11,7 @@ namespace plevorin {
 
 std::string MakeTempFolder() {
   const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base != nullptr ? base : "/tmp") + "/plevorin-cli-XXXXXX";
+  std::string pattern = std::string(base != nullptr ? base : "/tmp") + "/plevorin-test-XXXXXX";
   if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   return pattern;
 }

@@ -1,4 +1,4 @@
-#include "cli/atomic_file.h"
+#include "lib/support/atomic_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/cli/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace plevorin {
 namespace {

@@ -1,4 +1,4 @@
-// Files for the converter's tests: a fresh folder per test, and whole files read and written.
+// Files for tests that write files: a fresh folder per test, and whole files read and written.
 #pragma once
 
 #include <string>
