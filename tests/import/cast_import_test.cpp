@@ -41,9 +41,9 @@ class ImportCastListTest : public testing::Test {
 };
 
 TEST_F(ImportCastListTest, LinesGiveRowsAndRecords) {
-  const std::vector<std::string> rows =
-      ImportCastList(kPageLines, table, templates, RowList::Keep);
-  EXPECT_EQ(rows, (std::vector<std::string>{
+  const CastImport imported = ImportCastList(kPageLines, table, templates, RowList::Keep);
+  EXPECT_EQ(imported.layout, PageLayout::Classic);
+  EXPECT_EQ(imported.rows, (std::vector<std::string>{
                       "<table>",
                       "<tr><td class=\"blackcatheader\">Cast</td></tr>",
                       "<tr><td><a href=\"/name/nm1/\">AnnLee</a></td><td> ... </td>"
@@ -57,15 +57,15 @@ TEST_F(ImportCastListTest, LinesGiveRowsAndRecords) {
 
 TEST_F(ImportCastListTest, TextSplitsIntoTheSameLines) {
   const std::vector<std::string> fromLines =
-      ImportCastList(kPageLines, table, templates, RowList::Keep);
+      ImportCastList(kPageLines, table, templates, RowList::Keep).rows;
   const std::vector<std::string> records = NamesAndRoles(table);
   PrepareCastTable(table);
-  EXPECT_EQ(ImportCastList(PageText(), table, templates, RowList::Keep), fromLines);
+  EXPECT_EQ(ImportCastList(PageText(), table, templates, RowList::Keep).rows, fromLines);
   EXPECT_EQ(NamesAndRoles(table), records);
 }
 
 TEST_F(ImportCastListTest, ReleasedRowsAreNotReturnedButStillParsed) {
-  EXPECT_TRUE(ImportCastList(PageText(), table, templates, RowList::Release).empty());
+  EXPECT_TRUE(ImportCastList(PageText(), table, templates, RowList::Release).rows.empty());
   EXPECT_EQ(table.count, 2);
 }
 
@@ -76,8 +76,13 @@ TEST_F(ImportCastListTest, RecordsAreAppended) {
 }
 
 TEST_F(ImportCastListTest, NothingCapturedGivesNothing) {
-  EXPECT_TRUE(ImportCastList(std::vector<std::string>{}, table, templates, RowList::Keep).empty());
-  EXPECT_TRUE(ImportCastList(std::string(), table, templates, RowList::Keep).empty());
+  const CastImport fromLines =
+      ImportCastList(std::vector<std::string>{}, table, templates, RowList::Keep);
+  EXPECT_TRUE(fromLines.rows.empty());
+  EXPECT_FALSE(fromLines.layout.has_value());
+  const CastImport fromText = ImportCastList(std::string(), table, templates, RowList::Keep);
+  EXPECT_TRUE(fromText.rows.empty());
+  EXPECT_FALSE(fromText.layout.has_value());
   EXPECT_EQ(table.count, 0);
 }
 
