@@ -29,8 +29,10 @@ bool ParseClassicRows(std::vector<std::string>& rows, ArrayOfFiles& table,
 }
 
 // The entries glued together: the captured text without its line breaks. With RowList::Release
-// each entry goes as soon as it is copied, so the page is held about once.
+// each entry goes as soon as it is copied (a single entry, such as a page without rows, is taken
+// over whole), so the page is held about once.
 std::string GlueRows(std::vector<std::string>& rows, RowList rowList) {
+  if (rowList == RowList::Release && rows.size() == 1) return std::move(rows.front());
   std::size_t size = 0;
   for (const std::string& entry : rows) size += entry.size();
   std::string page;

@@ -21,5 +21,7 @@ inline constexpr std::string_view kCastSiteBase = "https://www.imdb.com";
 // "https://m.imdb.com/name/nm0000001" and the like. nullopt when the target holds no
 // "/name/nm" (ignoring case) followed by a digit.
 [[nodiscard]] std::optional<std::string> CanonicalPersonAddress(std::string_view target);
+// Whether CanonicalPersonAddress finds a person in the target; no address is built.
+[[nodiscard]] bool NamesPerson(std::string_view target);
 
 }  // namespace plevorin

@@ -4,12 +4,32 @@
 
 #include "import/layouts/page_markup.h"
 #include "lib/text/markup_tag.h"
+#include "lib/text/needle.h"
 #include "lib/text/reader_text.h"
 
 namespace plevorin {
 namespace {
 
 constexpr std::string_view kCastSection = "Cast";
+
+bool IsValueBound(char c) {
+  return c == '"' || c == '\'' || c == '=' || c == '>' || static_cast<unsigned char>(c) <= 32;
+}
+
+// Whether the page may hold anything this reader reads: a title "h5" or a cell of class "nm".
+// A page of another layout is passed over after two searches instead of row by row.
+bool MayBeCombinedPage(std::string_view page) {
+  if (Needle("<h5", Case::Ignore).FindIn(page) != Needle::npos) return true;
+  constexpr std::string_view kCastCellClass = "nm";
+  for (std::size_t at = page.find(kCastCellClass); at != std::string_view::npos;
+       at = page.find(kCastCellClass, at + 1)) {
+    const std::size_t after = at + kCastCellClass.size();
+    if (at > 0 && IsValueBound(page[at - 1]) && after < page.size() && IsValueBound(page[after])) {
+      return true;
+    }
+  }
+  return false;
+}
 
 struct CombinedSearch {
   ElementSearch cell{"td"};
@@ -55,6 +75,7 @@ void ReadRow(const CombinedSearch& search, std::string_view row, std::string& cr
 }  // namespace
 
 void ReadCombinedPage(std::string_view page, CastRecordWriter& out) {
+  if (!MayBeCombinedPage(page)) return;
   const CombinedSearch search;
   RowScanner rows(page);
   std::string crewSection;

@@ -36,33 +36,40 @@ class FullCreditsReader {
     cells_.clear();
     for (std::optional<Element> cell = cellSearch_.Next(row); cell;
          cell = cellSearch_.Next(row, cell->end)) {
-      if (HasClass(cell->tag, "castlist_label")) return;
-      cells_.push_back(*cell);
+      const std::string_view classes = AttributeValue(cell->tag, "class").value_or("");
+      if (ListsClass(classes, "castlist_label")) return;
+      cells_.push_back({*cell, CellKindOf(classes)});
     }
     for (std::size_t i = 0; i < cells_.size(); ++i) {
-      std::optional<PersonLink> person = FindPersonLink(cells_[i].inner);
+      std::optional<PersonLink> person = FindPersonLink(cells_[i].element.inner);
       if (!person) continue;
-      const bool castRow = HasCharacterCell();
-      const std::string_view section = castRow ? kCastSection : std::string_view(section_);
+      const Cell* character = CellOf(CellKind::Character);
+      const std::string_view section = character ? kCastSection : std::string_view(section_);
       out_.Add(section, std::move(person->name), person->target,
-               castRow ? CharacterCredit() : CrewCredit(i));
+               character ? CharacterText(character->element.inner) : CrewCredit(i));
       return;
     }
   }
 
  private:
-  bool HasCharacterCell() const {
-    for (const Element& cell : cells_) {
-      if (HasClass(cell.tag, "character")) return true;
-    }
-    return false;
+  enum class CellKind { Other, Character, Credit };
+
+  struct Cell {
+    Element element;
+    CellKind kind;
+  };
+
+  static CellKind CellKindOf(std::string_view classes) {
+    if (ListsClass(classes, "character")) return CellKind::Character;
+    if (ListsClass(classes, "credit")) return CellKind::Credit;
+    return CellKind::Other;
   }
 
-  std::string CharacterCredit() const {
-    for (const Element& cell : cells_) {
-      if (HasClass(cell.tag, "character")) return CharacterText(cell.inner);
+  const Cell* CellOf(CellKind kind) const {
+    for (const Cell& cell : cells_) {
+      if (cell.kind == kind) return &cell;
     }
-    return {};
+    return nullptr;
   }
 
   // The character cell's text with a series' episode link moved behind it as a remark.
@@ -84,11 +91,9 @@ class FullCreditsReader {
   }
 
   std::string CrewCredit(std::size_t personCell) const {
-    for (const Element& cell : cells_) {
-      if (HasClass(cell.tag, "credit")) return ReaderText(cell.inner);
-    }
+    if (const Cell* credit = CellOf(CellKind::Credit)) return ReaderText(credit->element.inner);
     for (std::size_t k = personCell + 1; k < cells_.size(); ++k) {
-      std::string credit = ReaderText(cells_[k].inner);
+      std::string credit = ReaderText(cells_[k].element.inner);
       if (!credit.empty() && !IsSeparatorText(credit)) return credit;
     }
     return {};
@@ -99,7 +104,7 @@ class FullCreditsReader {
   const ElementSearch cellSearch_{"td"};
   const ElementSearch links_{"a"};
   std::string section_;
-  std::vector<Element> cells_;
+  std::vector<Cell> cells_;
 };
 
 }  // namespace

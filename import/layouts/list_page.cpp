@@ -41,25 +41,89 @@ std::optional<std::string_view> EnclosingTag(std::string_view page, std::size_t 
   return page.substr(open, end - open);
 }
 
-// The role of one item, built from its texts in order.
-class ItemRole {
+// What one item names: the person with the link to the person's page, and the role.
+struct ItemCredit {
+  std::string_view target;
+  std::string name;
+  std::string role;
+  bool namesCharacter = false;
+};
+
+// Reads one item in a single walk over its tags and texts: the person is the link of class
+// "name-credits--title-text", or else the first person link that shows a text (the head shot's
+// shows only a picture); the role is built from the other texts in order.
+class ItemReader {
  public:
+  ItemCredit Read(std::string_view item) {
+    for (std::size_t i = 0; i < item.size();) {
+      if (item[i] == '<') {
+        const std::size_t end = TagEnd(item, i);
+        if (end == npos) break;
+        Tag(item.substr(i, end - i));
+        i = end;
+        continue;
+      }
+      const std::size_t next = std::min(item.find('<', i), item.size());
+      const std::string_view raw = item.substr(i, next - i);
+      i = next;
+      // Most texts between an item's tags are the blanks of its indentation.
+      if (std::all_of(raw.begin(), raw.end(),
+                      [](char c) { return static_cast<unsigned char>(c) <= 32; })) {
+        continue;
+      }
+      if (link_ == LinkKind::Person) {
+        AppendReaderText(linkText_, raw);
+        continue;
+      }
+      text_.clear();
+      AppendReaderText(text_, raw);
+      if (buttons_ <= 0 || IsEpisodeCount(text_)) Text(text_);
+    }
+    LinkEnd();
+    credit_.role = Finish();
+    return std::move(credit_);
+  }
+
+ private:
+  enum class LinkKind { None, Person, Character, Other };
+
+  void Tag(std::string_view tag) {
+    const std::string_view name = TagName(tag);
+    if (EqualsIgnoringCase(name, "a")) {
+      LinkEnd();
+      if (!IsEndTag(tag)) Link(tag);
+    } else if (EqualsIgnoringCase(name, "button")) {
+      buttons_ += IsEndTag(tag) ? -1 : 1;
+    }
+  }
+
   void Link(std::string_view tag) {
     ++links_;
     const std::optional<std::string_view> href = AttributeValue(tag, "href");
-    if (href && CanonicalPersonAddress(*href)) {
+    if (href && NamesPerson(*href)) {
       link_ = LinkKind::Person;
+      linkTarget_ = *href;
+      linkPreferred_ = HasClass(tag, kNameClass);
+      linkText_.clear();
     } else if (href && href->find(kCharacterPath) != npos) {
       link_ = LinkKind::Character;
-      namesCharacter_ = true;
+      credit_.namesCharacter = true;
     } else {
       link_ = LinkKind::Other;
     }
   }
-  void LinkEnd() { link_ = LinkKind::None; }
+
+  void LinkEnd() {
+    if (link_ == LinkKind::Person && !linkText_.empty() &&
+        (credit_.name.empty() || (linkPreferred_ && !namedByClass_))) {
+      credit_.target = linkTarget_;
+      credit_.name = linkText_;
+      namedByClass_ = linkPreferred_;
+    }
+    link_ = LinkKind::None;
+  }
 
   void Text(std::string_view text) {
-    if (text.empty() || link_ == LinkKind::Person) return;
     if (link_ == LinkKind::None && IsEpisodeCount(text)) {
       episodes_ = text;
       expectingYears_ = true;
@@ -84,9 +148,7 @@ class ItemRole {
     lastLink_ = links_;
   }
 
-  [[nodiscard]] bool NamesCharacter() const { return namesCharacter_; }
-
-  [[nodiscard]] std::string Finish() {
+  std::string Finish() {
     if (!episodes_.empty()) {
       if (!role_.empty()) role_ += ' ';
       role_ += '(';
@@ -100,51 +162,22 @@ class ItemRole {
     return std::move(role_);
   }
 
- private:
-  enum class LinkKind { None, Person, Character, Other };
-
+  ItemCredit credit_;
   LinkKind link_ = LinkKind::None;
+  std::string_view linkTarget_;
+  std::string linkText_;
+  bool linkPreferred_ = false;
+  bool namedByClass_ = false;
   int links_ = 0;
   int lastLink_ = -1;
+  int buttons_ = 0;
   bool lastWasCharacter_ = false;
-  bool namesCharacter_ = false;
   bool expectingYears_ = false;
+  std::string text_;
   std::string role_;
   std::string episodes_;
   std::string years_;
 };
-
-// Walks the tags and texts of one item. Texts inside a button count only as an episode count.
-std::string ReadItemRole(std::string_view item, bool& namesCharacter) {
-  ItemRole role;
-  int buttons = 0;
-  std::string text;
-  for (std::size_t i = 0; i < item.size();) {
-    if (item[i] == '<') {
-      const std::size_t end = TagEnd(item, i);
-      if (end == npos) break;
-      const std::string_view tag = item.substr(i, end - i);
-      const std::string_view name = TagName(tag);
-      if (EqualsIgnoringCase(name, "a")) {
-        if (IsEndTag(tag)) {
-          role.LinkEnd();
-        } else {
-          role.Link(tag);
-        }
-      } else if (EqualsIgnoringCase(name, "button")) {
-        buttons += IsEndTag(tag) ? -1 : 1;
-      }
-      i = end;
-      continue;
-    }
-    const std::size_t next = std::min(item.find('<', i), item.size());
-    text = ReaderText(item.substr(i, next - i));
-    if (buttons <= 0 || IsEpisodeCount(text)) role.Text(text);
-    i = next;
-  }
-  namesCharacter = role.NamesCharacter();
-  return role.Finish();
-}
 
 // One of the texts that mark where a title, a container or an item begins; the next match is
 // kept, so the page is searched for each text once from start to end.
@@ -190,7 +223,7 @@ class ListPageReader {
       } else if (found == container) {
         Container(*tag);
       } else {
-        at = Item(*tag, tagStart, at);
+        at = Item(*tag, at);
       }
     }
   }
@@ -212,7 +245,7 @@ class ListPageReader {
 
   // Reads the item whose start tag ends at `innerStart`; returns where its text ends: at the
   // tag where the next item, title or container begins.
-  std::size_t Item(std::string_view tag, std::size_t tagStart, std::size_t innerStart) {
+  std::size_t Item(std::string_view tag, std::size_t innerStart) {
     if (AttributeValue(tag, "data-testid") != kItemId) return innerStart;
     const std::size_t next = std::min(
         {title_.At(page_, innerStart), container_.At(page_, innerStart), item_.At(page_, innerStart)});
@@ -221,14 +254,11 @@ class ListPageReader {
       const std::size_t nextTag = page_.rfind('<', next);
       end = nextTag != npos && nextTag >= innerStart ? nextTag : next;
     }
-    const std::string_view item = page_.substr(tagStart, end - tagStart);
-    std::optional<PersonLink> person = FindPersonLink(item, kNameClass);
-    if (!person) return end;
-    bool namesCharacter = false;
-    std::string role = ReadItemRole(item.substr(tag.size()), namesCharacter);
+    ItemCredit credit = ItemReader().Read(page_.substr(innerStart, end - innerStart));
+    if (credit.name.empty()) return end;
     const std::string_view section =
-        section_.empty() && namesCharacter ? kCastSection : std::string_view(section_);
-    out_.Add(section, std::move(person->name), person->target, std::move(role));
+        section_.empty() && credit.namesCharacter ? kCastSection : std::string_view(section_);
+    out_.Add(section, std::move(credit.name), credit.target, std::move(credit.role));
     return end;
   }
 

@@ -51,12 +51,14 @@ std::optional<std::string_view> RowScanner::Next(std::string_view& gap) {
 
 std::optional<PersonLink> FindPersonLink(std::string_view markup,
                                          std::string_view preferredClass) {
+  // Most cells hold no person at all, and are passed over without a look at their links.
+  if (!NamesPerson(markup)) return std::nullopt;
   static const ElementSearch kLinks("a");
   std::optional<PersonLink> first;
   for (std::optional<Element> link = kLinks.Next(markup); link;
        link = kLinks.Next(markup, link->end)) {
     const std::optional<std::string_view> href = AttributeValue(link->tag, "href");
-    if (!href || !CanonicalPersonAddress(*href)) continue;
+    if (!href || !NamesPerson(*href)) continue;
     const bool preferred = !preferredClass.empty() && HasClass(link->tag, preferredClass);
     if (first && !preferred) continue;
     std::string name = ReaderText(link->inner);

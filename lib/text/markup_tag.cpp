@@ -90,12 +90,14 @@ std::optional<std::string_view> AttributeValue(std::string_view tag, std::string
 
 bool HasClass(std::string_view tag, std::string_view className) {
   const std::optional<std::string_view> classes = AttributeValue(tag, "class");
-  if (!classes || className.empty()) return false;
-  for (std::size_t at = classes->find(className); at != npos;
-       at = classes->find(className, at + 1)) {
+  return classes && ListsClass(*classes, className);
+}
+
+bool ListsClass(std::string_view classes, std::string_view className) {
+  if (className.empty()) return false;
+  for (std::size_t at = classes.find(className); at != npos; at = classes.find(className, at + 1)) {
     const std::size_t end = at + className.size();
-    if ((at == 0 || IsBlank((*classes)[at - 1])) &&
-        (end == classes->size() || IsBlank((*classes)[end]))) {
+    if ((at == 0 || IsBlank(classes[at - 1])) && (end == classes.size() || IsBlank(classes[end]))) {
       return true;
     }
   }

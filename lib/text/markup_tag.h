@@ -27,5 +27,8 @@ namespace plevorin {
 
 // Whether the tag's class attribute lists `className` (exact case, as HTML compares them).
 [[nodiscard]] bool HasClass(std::string_view tag, std::string_view className);
+// Whether a class attribute's value lists `className`, for asking about several classes of one
+// tag without reading its attributes each time.
+[[nodiscard]] bool ListsClass(std::string_view classes, std::string_view className);
 
 }  // namespace plevorin

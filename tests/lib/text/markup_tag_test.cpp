@@ -86,6 +86,7 @@ TEST(HasClass, WholeTokensWithExactCase) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(HasClass(c.tag, c.className), c.has);
+    EXPECT_EQ(ListsClass(AttributeValue(c.tag, "class").value_or(""), c.className), c.has);
   }
 }
 
