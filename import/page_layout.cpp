@@ -20,9 +20,13 @@ const PageLayoutName& Entry(PageLayout layout) {
 
 }  // namespace
 
-std::string_view LayoutName(PageLayout layout) { return Entry(layout).name; }
+std::string_view LayoutName(PageLayout layout) {
+  return Entry(layout).name;
+}
 
-std::string_view LayoutCaption(PageLayout layout) { return Entry(layout).caption; }
+std::string_view LayoutCaption(PageLayout layout) {
+  return Entry(layout).caption;
+}
 
 std::optional<PageLayout> FindLayout(std::string_view name) {
   for (const PageLayoutName& entry : kPageLayouts) {

@@ -40,7 +40,9 @@ std::optional<std::string> CanonicalPersonAddress(std::string_view target) {
   return address;
 }
 
-bool NamesPerson(std::string_view target) { return PersonNumber(target).has_value(); }
+bool NamesPerson(std::string_view target) {
+  return PersonNumber(target).has_value();
+}
 
 std::string PersonPageAddress(std::string_view target) {
   const std::string_view address = TrimBlanksView(target);

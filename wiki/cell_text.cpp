@@ -14,7 +14,9 @@ LinkMarks InternalLinkMarks(const LinkTemplates& internalLink) {
   return {std::string(start.substr(0, start.find("link"))), internalLink.end};
 }
 
-bool MayNeedEscape(std::string_view text) { return text.find_first_of("|!") != npos; }
+bool MayNeedEscape(std::string_view text) {
+  return text.find_first_of("|!") != npos;
+}
 
 void AppendCellText(std::string& out, std::string_view text, const LinkMarks& links,
                     bool atLineStart) {

@@ -77,8 +77,7 @@ class RenderRun {
     if (role.empty()) {
       pending_ += kEmptyCell;
     } else {
-      AppendCommentLinks(pending_, Escaped(role, role_, AtLineStart()), comments_,
-                         t.internalLink);
+      AppendCommentLinks(pending_, Escaped(role, role_, AtLineStart()), comments_, t.internalLink);
     }
     pending_ += t.cellRoleEnd;
     if (castSection_) {
@@ -200,8 +199,8 @@ std::string RenderWiki(const ArrayOfFiles& table, const TemplateStore& templates
                        QuotedComments comments) {
   const WikiTemplates plain = ReadWikiTemplates(templates);
   const LinkMarks links = InternalLinkMarks(plain.internalLink);
-  const RunTemplates run{plain, ReadCastWikiTemplates(templates),
-                         ReadCastListTemplates(templates), links};
+  const RunTemplates run{plain, ReadCastWikiTemplates(templates), ReadCastListTemplates(templates),
+                         links};
   RenderRun render(run, comments, ExpectedSize(table, run.plain));
   std::string section;
   std::string name;

@@ -34,8 +34,8 @@ WikiTemplates ReadCastWikiTemplates(const TemplateStore& store) {
   return ReadPieces(store, [&](std::string_view key) {
     std::string castKey(kCastKeyPrefix);
     castKey += key;
-    return TemplateText(store, FindTemplateRow(store, castKey) != 0 ? std::string_view(castKey)
-                                                                    : key);
+    return TemplateText(store,
+                        FindTemplateRow(store, castKey) != 0 ? std::string_view(castKey) : key);
   });
 }
 

@@ -102,8 +102,8 @@ std::string MakeCastPage(std::int32_t personRows) {
     if (person.newSection) AppendTitle(page, person.section);
     page += "<tr>";
     if (person.photo) {
-      page += "<td class=\"hs\"><a href=\"/name/nm" + person.id +
-              "/\"><img src=\"/i/s.gif\"></a></td>";
+      page +=
+          "<td class=\"hs\"><a href=\"/name/nm" + person.id + "/\"><img src=\"/i/s.gif\"></a></td>";
     }
     page += "<td class=\"nm\"><a href=\"/name/nm" + person.id + "/\">";
     page += person.name;
@@ -132,16 +132,17 @@ std::string MakeFullCreditsPage(std::int32_t personRows) {
         page += person.section;
         page += "&nbsp;</h4>\n<table class=\"simpleTable simpleCreditsTable\">\n<tbody>\n";
       } else {
-        page += "    <h4 name=\"cast\" id=\"cast\" class=\"dataHeaderWithBorder\">\n"
-                "        Cast <span>(in credits order)</span>  verified as complete&nbsp;\n"
-                "    </h4>\n<table class=\"cast_list\">\n<tbody>\n"
-                "  <tr><td colspan=\"4\" class=\"castlist_label\"></td></tr>\n";
+        page +=
+            "    <h4 name=\"cast\" id=\"cast\" class=\"dataHeaderWithBorder\">\n"
+            "        Cast <span>(in credits order)</span>  verified as complete&nbsp;\n"
+            "    </h4>\n<table class=\"cast_list\">\n<tbody>\n"
+            "  <tr><td colspan=\"4\" class=\"castlist_label\"></td></tr>\n";
       }
     }
     const std::string ref = std::to_string(row + 1);
     if (person.crew) {
-      page += "    <tr>\n        <td class=\"name\">\n            <a href=\"/name/nm" +
-              person.id + "/?ref_=ttfc_fc_pr" + ref + "\"\n> " + person.name +
+      page += "    <tr>\n        <td class=\"name\">\n            <a href=\"/name/nm" + person.id +
+              "/?ref_=ttfc_fc_pr" + ref + "\"\n> " + person.name +
               "\n</a>          </td>\n        <td>...</td>\n        <td class=\"credit\">\n"
               "            ";
       page += person.role;
@@ -167,9 +168,10 @@ std::string MakeFullCreditsPage(std::int32_t personRows) {
     page += "</a>\n  ";
     page += remark;
     if (person.photo) {
-      page += "\n                  <a href=\"#\" class=\"toggle-episodes\" title=\"Show "
-              "episodes\" onclick=\"toggleSeriesDeferred(this, 'tt0771001', 'nm" +
-              person.id + "')\">12 episodes, 2014-2017</a>";
+      page +=
+          "\n                  <a href=\"#\" class=\"toggle-episodes\" title=\"Show "
+          "episodes\" onclick=\"toggleSeriesDeferred(this, 'tt0771001', 'nm" +
+          person.id + "')\">12 episodes, 2014-2017</a>";
     }
     page += "\n          </td>\n      </tr>\n";
   }
@@ -189,48 +191,54 @@ std::string MakeListPage(std::int32_t personRows) {
     const PagePerson person = draw.Next();
     if (person.newSection) {
       if (row > 0) page += "</ul>\n</div>\n</section>\n";
-      page += "<section class=\"ipc-page-section ipc-page-section--base\">\n<div "
-              "class=\"ipc-title ipc-title--base ipc-title--section-title\"><div "
-              "class=\"ipc-title__wrapper\"><hgroup><h3 class=\"ipc-title__text "
-              "ipc-title__text--reduced\">";
+      page +=
+          "<section class=\"ipc-page-section ipc-page-section--base\">\n<div "
+          "class=\"ipc-title ipc-title--base ipc-title--section-title\"><div "
+          "class=\"ipc-title__wrapper\"><hgroup><h3 class=\"ipc-title__text "
+          "ipc-title__text--reduced\">";
       page += person.section;
       page += "</h3></hgroup></div></div>\n<div data-testid=\"sub-section-";
       page += person.crew ? "amzn1.imdb.concept.name_credit_category.2f6ab7c1" : "cast";
-      page += "\" class=\"sc-b28c9b3f-0 hGwtFr\">\n<ul class=\"ipc-metadata-list "
-              "ipc-metadata-list--dividers-between ipc-metadata-list--base\" "
-              "role=\"presentation\">\n";
+      page +=
+          "\" class=\"sc-b28c9b3f-0 hGwtFr\">\n<ul class=\"ipc-metadata-list "
+          "ipc-metadata-list--dividers-between ipc-metadata-list--base\" "
+          "role=\"presentation\">\n";
     }
     const std::string href = "/name/nm" + person.id + "/?ref_=ttfc_" + std::to_string(row + 1);
-    page += "<li data-testid=\"name-credits-list-item\" class=\"ipc-metadata-list-summary-item "
-            "ipc-metadata-list-summary-item--click sc-bc1bd1d3-0 gXnMPa\">\n<div "
-            "class=\"ipc-avatar ipc-avatar--base ipc-avatar--dynamic-width\" "
-            "role=\"group\"><a class=\"ipc-lockup-overlay ipc-focusable\" href=\"" +
-            href + "\" aria-label=\"" + person.name +
-            "\"><div class=\"ipc-lockup-overlay__screen\"></div></a></div>\n<div "
-            "class=\"ipc-metadata-list-summary-item__c\"><div "
-            "class=\"ipc-metadata-list-summary-item__tc\">\n<div class=\"sc-bc1bd1d3-1 "
-            "hbSNcV\"><a class=\"ipc-link ipc-link--base name-credits--title-text "
-            "name-credits--title-text-big\" tabindex=\"0\" href=\"" +
-            href + "\">" + person.name + "</a></div>\n";
+    page +=
+        "<li data-testid=\"name-credits-list-item\" class=\"ipc-metadata-list-summary-item "
+        "ipc-metadata-list-summary-item--click sc-bc1bd1d3-0 gXnMPa\">\n<div "
+        "class=\"ipc-avatar ipc-avatar--base ipc-avatar--dynamic-width\" "
+        "role=\"group\"><a class=\"ipc-lockup-overlay ipc-focusable\" href=\"" +
+        href + "\" aria-label=\"" + person.name +
+        "\"><div class=\"ipc-lockup-overlay__screen\"></div></a></div>\n<div "
+        "class=\"ipc-metadata-list-summary-item__c\"><div "
+        "class=\"ipc-metadata-list-summary-item__tc\">\n<div class=\"sc-bc1bd1d3-1 "
+        "hbSNcV\"><a class=\"ipc-link ipc-link--base name-credits--title-text "
+        "name-credits--title-text-big\" tabindex=\"0\" href=\"" +
+        href + "\">" + person.name + "</a></div>\n";
     if (person.crew) {
-      page += "<div class=\"name-credits--crew-metadata\"><span "
-              "class=\"ipc-metadata-list-summary-item__li\">";
+      page +=
+          "<div class=\"name-credits--crew-metadata\"><span "
+          "class=\"ipc-metadata-list-summary-item__li\">";
       page += person.role;
       page += "</span></div>\n";
     } else {
       std::string_view characters;
       std::string_view remark;
       SplitRole(person.role, characters, remark);
-      page += "<div class=\"sc-bc1bd1d3-3 kBKFHM\"><ul class=\"ipc-inline-list "
-              "ipc-inline-list--show-dividers ipc-inline-list--inline base\" "
-              "role=\"presentation\">";
+      page +=
+          "<div class=\"sc-bc1bd1d3-3 kBKFHM\"><ul class=\"ipc-inline-list "
+          "ipc-inline-list--show-dividers ipc-inline-list--inline base\" "
+          "role=\"presentation\">";
       for (std::size_t at = 0; at <= characters.size();) {
         std::size_t slash = characters.find(" / ", at);
         if (slash == std::string_view::npos) slash = characters.size();
-        page += "<li role=\"presentation\" class=\"ipc-inline-list__item\"><a "
-                "class=\"ipc-link ipc-link--base\" tabindex=\"0\" "
-                "href=\"/title/tt0771001/characters/nm" +
-                person.id + "/?ref_=ttfc_cst\">";
+        page +=
+            "<li role=\"presentation\" class=\"ipc-inline-list__item\"><a "
+            "class=\"ipc-link ipc-link--base\" tabindex=\"0\" "
+            "href=\"/title/tt0771001/characters/nm" +
+            person.id + "/?ref_=ttfc_cst\">";
         page += characters.substr(at, slash - at);
         page += "</a></li>";
         at = slash + 3;
@@ -244,10 +252,12 @@ std::string MakeListPage(std::int32_t personRows) {
       page += "</div>\n";
     }
     if (person.photo) {
-      page += "<div class=\"sc-bc1bd1d3-4 lmcYdO\"><button class=\"ipc-link ipc-link--base "
-              "sc-bc1bd1d3-6 bhFRPV\" tabindex=\"0\" aria-disabled=\"false\">12 "
-              "episodes</button><span class=\"sc-bc1bd1d3-7 gCAGZg\">\xE2\x80\xA2</span>"
-              "<span>2014\xE2\x80\x93" "2017</span></div>\n";
+      page +=
+          "<div class=\"sc-bc1bd1d3-4 lmcYdO\"><button class=\"ipc-link ipc-link--base "
+          "sc-bc1bd1d3-6 bhFRPV\" tabindex=\"0\" aria-disabled=\"false\">12 "
+          "episodes</button><span class=\"sc-bc1bd1d3-7 gCAGZg\">\xE2\x80\xA2</span>"
+          "<span>2014\xE2\x80\x93"
+          "2017</span></div>\n";
     }
     page += "</div></div>\n</li>\n";
   }

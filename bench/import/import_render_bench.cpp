@@ -41,11 +41,15 @@ void ImportAndRender(benchmark::State& state, std::string (*makePage)(std::int32
                           static_cast<std::int64_t>(page.size()));
   state.counters["page_MB"] = static_cast<double>(page.size()) / 1e6;
 }
-void BM_ImportAndRender(benchmark::State& state) { ImportAndRender(state, MakeCastPage); }
+void BM_ImportAndRender(benchmark::State& state) {
+  ImportAndRender(state, MakeCastPage);
+}
 void BM_ImportAndRenderFullCredits(benchmark::State& state) {
   ImportAndRender(state, MakeFullCreditsPage);
 }
-void BM_ImportAndRenderListPage(benchmark::State& state) { ImportAndRender(state, MakeListPage); }
+void BM_ImportAndRenderListPage(benchmark::State& state) {
+  ImportAndRender(state, MakeListPage);
+}
 
 BENCHMARK(BM_ImportAndRender)
     ->Arg(1'000)

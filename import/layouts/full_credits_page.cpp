@@ -74,7 +74,8 @@ class FullCreditsReader {
 
   // The character cell's text with a series' episode link moved behind it as a remark.
   std::string CharacterText(std::string_view cell) const {
-    for (std::optional<Element> link = links_.Next(cell); link; link = links_.Next(cell, link->end)) {
+    for (std::optional<Element> link = links_.Next(cell); link;
+         link = links_.Next(cell, link->end)) {
       if (!HasClass(link->tag, "toggle-episodes")) continue;
       std::string text = ReaderText(cell.substr(0, link->start));
       AppendReaderText(text, cell.substr(link->end));

@@ -247,8 +247,9 @@ class ListPageReader {
   // tag where the next item, title or container begins.
   std::size_t Item(std::string_view tag, std::size_t innerStart) {
     if (AttributeValue(tag, "data-testid") != kItemId) return innerStart;
-    const std::size_t next = std::min(
-        {title_.At(page_, innerStart), container_.At(page_, innerStart), item_.At(page_, innerStart)});
+    const std::size_t next =
+        std::min({title_.At(page_, innerStart), container_.At(page_, innerStart),
+                  item_.At(page_, innerStart)});
     std::size_t end = page_.size();
     if (next != npos) {
       const std::size_t nextTag = page_.rfind('<', next);

@@ -12,8 +12,12 @@ namespace {
 constexpr std::size_t npos = std::string_view::npos;
 constexpr std::string_view kEllipsis = "\xE2\x80\xA6";  // U+2026
 
-std::string StartTagOf(std::string_view name) { return "<" + std::string(name); }
-std::string EndTagOf(std::string_view name) { return "</" + std::string(name); }
+std::string StartTagOf(std::string_view name) {
+  return "<" + std::string(name);
+}
+std::string EndTagOf(std::string_view name) {
+  return "</" + std::string(name);
+}
 
 bool EndsTagName(std::string_view markup, std::size_t at) {
   if (at >= markup.size()) return false;
@@ -49,8 +53,7 @@ std::optional<std::string_view> RowScanner::Next(std::string_view& gap) {
   return rest.substr(row->start, row->end - row->start);
 }
 
-std::optional<PersonLink> FindPersonLink(std::string_view markup,
-                                         std::string_view preferredClass) {
+std::optional<PersonLink> FindPersonLink(std::string_view markup, std::string_view preferredClass) {
   // Most cells hold no person at all, and are passed over without a look at their links.
   if (!NamesPerson(markup)) return std::nullopt;
   static const ElementSearch kLinks("a");

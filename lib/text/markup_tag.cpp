@@ -7,7 +7,9 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool IsBlank(char c) {
+  return static_cast<unsigned char>(c) <= 32;
+}
 
 bool IsNameChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -46,7 +48,9 @@ std::string_view TagName(std::string_view tag) {
   return tag.substr(start, end - start);
 }
 
-bool IsEndTag(std::string_view tag) { return tag.starts_with("</"); }
+bool IsEndTag(std::string_view tag) {
+  return tag.starts_with("</");
+}
 
 std::optional<std::string_view> AttributeValue(std::string_view tag, std::string_view name) {
   // Attributes are read one after another from the tag name on, so that a name that appears

@@ -17,7 +17,7 @@ constexpr std::string_view kNoBreakSpaceUtf8 = "\xC2\xA0";
 // Tags after which a browser starts a new line (or a new cell), so the words on either side
 // never run together.
 constexpr std::array<std::string_view, 19> kWordBreakingTags = {
-    "br", "p",  "div", "li", "ul", "ol", "dd", "dt", "tr", "td",
+    "br", "p",  "div", "li", "ul", "ol", "dd", "dt", "tr",   "td",
     "th", "h1", "h2",  "h3", "h4", "h5", "h6", "hr", "table"};
 
 bool BreaksWords(std::string_view tag) {
@@ -73,8 +73,8 @@ void AppendReaderText(std::string& out, std::string_view markup) {
           writer.Space();
         } else {
           char decoded[4];
-          writer.Text({decoded, static_cast<std::size_t>(
-                                    EncodeUtf8(reference->codePoint, decoded))});
+          writer.Text(
+              {decoded, static_cast<std::size_t>(EncodeUtf8(reference->codePoint, decoded))});
         }
         i += reference->length;
         continue;

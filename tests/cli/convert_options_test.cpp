@@ -36,7 +36,8 @@ TEST(ConvertOptions, PresetAndLayoutByName) {
       {{"--layout=LIST"}, "classic", PageLayout::List},
       {{"--layout", "classic"}, "classic", PageLayout::Classic},
       {{"--layout", "combined", "--layout", "auto"}, "classic", std::nullopt},
-      {{"--preset", "wikitable", "--preset", "classic", "--layout", "combined"}, "classic",
+      {{"--preset", "wikitable", "--preset", "classic", "--layout", "combined"},
+       "classic",
        PageLayout::Combined},
   };
   for (const auto& c : cases) {

@@ -8,9 +8,9 @@ namespace {
 TEST(CastRoleRewriter, AliasLinksAndRemarks) {
   struct {
     const char* role;
-    const char* name;          // after the rewrite; "Ann" when no alias is taken
-    const char* linkedRole;    // EmptyRolePart::Link
-    const char* droppedRole;   // EmptyRolePart::Drop
+    const char* name;         // after the rewrite; "Ann" when no alias is taken
+    const char* linkedRole;   // EmptyRolePart::Link
+    const char* droppedRole;  // EmptyRolePart::Drop
   } const cases[] = {
       {"", "Ann", "", ""},
       {"Himself", "Ann", "[[Himself]]", "[[Himself]]"},

@@ -185,9 +185,10 @@ TEST_F(RenderWikiTest, CastKeysStandInForThePlainOnesInTheCastSectionOnly) {
   templates.AddRow("cast cell quote start", "\"| -\"");
   Add("Cast", "Ann", "", "R");
   Add("Crew", "Bo", "", "S");
-  EXPECT_EQ(Render(), "== Cast ==\n{|\n! A !! B !! C\n| Ann\n| R\n| -\n|}\n\n"
-                      "== Crew ==\n" +
-                          kTableStart + "| Bo\n| S\n|}\n\n");
+  EXPECT_EQ(Render(),
+            "== Cast ==\n{|\n! A !! B !! C\n| Ann\n| R\n| -\n|}\n\n"
+            "== Crew ==\n" +
+                kTableStart + "| Bo\n| S\n|}\n\n");
 }
 
 TEST_F(RenderWikiTest, CastBulletsMakeTheCastAList) {

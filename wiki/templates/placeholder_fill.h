@@ -9,7 +9,7 @@
 namespace plevorin {
 
 struct Placeholder {
-  std::string_view name;   // matched with exact case
+  std::string_view name;  // matched with exact case
   std::string_view value;
 };
 

@@ -64,7 +64,8 @@ TEST(CastRecordWriter, SharedRulesOfTheLaterLayouts) {
         {"crew", "3", "D", ann, ""},
         {"Cast", "4", "E", ann, ""}}},
       {"a skipped person does not count as a section change",
-       {{"Cast", "A", "/name/nm1/", ""}, {"Crew", "", "/name/nm1/", ""},
+       {{"Cast", "A", "/name/nm1/", ""},
+        {"Crew", "", "/name/nm1/", ""},
         {"Cast", "B", "/name/nm1/", ""}},
        {{"Cast", "1", "A", ann, ""}, {"Cast", "1", "B", ann, ""}}},
   };

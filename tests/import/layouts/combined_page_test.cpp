@@ -24,7 +24,8 @@ TEST(ReadCombinedPage, RowsThatNameNobodyOrNoSection) {
   } const cases[] = {
       {"empty", "", {}},
       {"crew row before any h5 title",
-       "<table><tr><td><a href=\"/name/nm1/\">Ann</a></td><td>grip</td></tr></table>", {}},
+       "<table><tr><td><a href=\"/name/nm1/\">Ann</a></td><td>grip</td></tr></table>",
+       {}},
       {"overview heading outside rows names no section",
        "<h5>Director:</h5><div class=\"info-content\"><a href=\"/name/nm1/\">Ann</a></div>"
        "<table><tr><td><a href=\"/name/nm2/\">Bo</a></td><td>grip</td></tr></table>",

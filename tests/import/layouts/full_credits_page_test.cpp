@@ -24,8 +24,9 @@ TEST(ReadFullCreditsPage, HeadingsLabelsAndCastRowsWithoutHeading) {
     std::vector<RecordRow> records;
   } const cases[] = {
       {"empty", "", {}},
-      {"crew row before any heading", "<table><tr><td class=\"name\"><a href=\"/name/nm1/\">Ann"
-                                      "</a></td><td class=\"credit\">grip</td></tr></table>",
+      {"crew row before any heading",
+       "<table><tr><td class=\"name\"><a href=\"/name/nm1/\">Ann"
+       "</a></td><td class=\"credit\">grip</td></tr></table>",
        {}},
       {"cast row before any heading is in the cast",
        "<table><tr><td><a href=\"/name/nm1/\">Ann</a></td><td class=\"character\">Nurse</td>"

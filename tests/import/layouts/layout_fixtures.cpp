@@ -10,7 +10,9 @@
 namespace plevorin {
 namespace {
 
-std::string Person(std::string_view id) { return "https://www.imdb.com/name/nm" + std::string(id) + "/"; }
+std::string Person(std::string_view id) {
+  return "https://www.imdb.com/name/nm" + std::string(id) + "/";
+}
 
 // The persons of the fixtures, the same in every layout.
 const std::string kWendeline = Person("7700001");

@@ -33,7 +33,8 @@ TEST(ReadListPage, ItemsSectionsAndRoles) {
   } const cases[] = {
       {"empty", "", {}},
       {"crew item before any title or container", Item("<span>grip</span>"), {}},
-      {"cast item before any title or container", Item(character),
+      {"cast item before any title or container",
+       Item(character),
        {{"Cast", "1", "Ann", ann, "[[Nurse]]"}}},
       {"the cast container names the section whatever the title says",
        "<h3 class=\"ipc-title__text\">Cast 42</h3><div data-testid=\"sub-section-cast\">" +

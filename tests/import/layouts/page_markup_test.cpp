@@ -81,8 +81,8 @@ TEST(FindPersonLink, TheFirstPersonLinkThatShowsAText) {
   } const cases[] = {
       {"empty", "", "", "-", ""},
       {"no person", "<a href=\"/title/tt1/\">Film</a>", "", "-", ""},
-      {"character links are no person", "<a href=\"/title/tt1/characters/nm1\">Nurse</a>", "",
-       "-", ""},
+      {"character links are no person", "<a href=\"/title/tt1/characters/nm1\">Nurse</a>", "", "-",
+       ""},
       {"head shot passed over",
        "<a href=\"/name/nm1/\"><img alt=\"Ann\"></a><a href=\"/name/nm1/?ref_=t\"> Ann\n Lee </a>",
        "", "/name/nm1/?ref_=t", "Ann Lee"},

@@ -49,7 +49,8 @@ TEST(CharacterReferenceAt, NamedAndNumericReferences) {
       continue;
     }
     ASSERT_TRUE(found.has_value());
-    EXPECT_EQ(static_cast<std::uint32_t>(found->codePoint), static_cast<std::uint32_t>(c.codePoint));
+    EXPECT_EQ(static_cast<std::uint32_t>(found->codePoint),
+              static_cast<std::uint32_t>(c.codePoint));
     EXPECT_EQ(found->length, c.length);
   }
 }

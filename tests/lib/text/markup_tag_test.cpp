@@ -74,8 +74,8 @@ TEST(HasClass, WholeTokensWithExactCase) {
   } const cases[] = {
       {"no class attribute", "<td>", "nm", false},
       {"only class", "<td class=\"nm\">", "nm", true},
-      {"one of several", "<table class=\"simpleTable simpleCreditsTable\">",
-       "simpleCreditsTable", true},
+      {"one of several", "<table class=\"simpleTable simpleCreditsTable\">", "simpleCreditsTable",
+       true},
       {"part of a longer class", "<td class=\"nmx\">", "nm", false},
       {"part of a hyphenated class", "<a class=\"name-credits--title-text-big\">",
        "name-credits--title-text", false},
