@@ -156,7 +156,7 @@ std::string MakeFullCreditsPage(std::int32_t personRows) {
     page += "          <td class=\"primary_photo\">\n<a href=\"/name/nm" + person.id +
             "/?ref_=ttfc_fc_cl_i" + ref + "\"\n><img height=\"44\" width=\"32\" alt=\"" +
             person.name + "\" title=\"" + person.name +
-            "\" src=\"https://m.media-amazon.com/images/S/sash/N1QWYSqAfSJV62Y.png\" "
+            "\" src=\"https://img.example.net/images/S/sash/N1QWYSqAfSJV62Y.png\" "
             "class=\"loadlate hidden \" /></a>          </td>\n          <td>\n<a "
             "href=\"/name/nm" +
             person.id + "/?ref_=ttfc_fc_cl_t" + ref + "\"\n> " + person.name +
@@ -198,7 +198,7 @@ std::string MakeListPage(std::int32_t personRows) {
           "ipc-title__text--reduced\">";
       page += person.section;
       page += "</h3></hgroup></div></div>\n<div data-testid=\"sub-section-";
-      page += person.crew ? "amzn1.imdb.concept.name_credit_category.2f6ab7c1" : "cast";
+      page += person.crew ? "credit-category.2f6ab7c1" : "cast";
       page +=
           "\" class=\"sc-b28c9b3f-0 hGwtFr\">\n<ul class=\"ipc-metadata-list "
           "ipc-metadata-list--dividers-between ipc-metadata-list--base\" "

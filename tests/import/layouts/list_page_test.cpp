@@ -41,7 +41,7 @@ TEST(ReadListPage, ItemsSectionsAndRoles) {
            Item("") + "</div>",
        {{"Cast", "1", "Ann", ann, ""}}},
       {"an opaque container keeps the title",
-       "<h3 class=\"ipc-title__text\">Stunts</h3><div data-testid=\"sub-section-amzn1.x\">" +
+       "<h3 class=\"ipc-title__text\">Stunts</h3><div data-testid=\"sub-section-c0f3e9\">" +
            Item("<div class=\"name-credits--crew-metadata\">stunt double</div>") + "</div>",
        {{"Stunts", "1", "Ann", ann, "stunt double"}}},
       {"an item of another test id names nobody",
