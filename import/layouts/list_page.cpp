@@ -49,13 +49,15 @@ struct ItemCredit {
   bool namesCharacter = false;
 };
 
-// Reads one item in a single walk over its tags and texts: the person is the link of class
+// Reads one item in a single walk over its tags and texts, up to the end tag of the item's own
+// list item (the lists of characters inside it nest): the person is the link of class
 // "name-credits--title-text", or else the first person link that shows a text (the head shot's
 // shows only a picture); the role is built from the other texts in order.
 class ItemReader {
  public:
+  // `item` is what follows the item's start tag.
   ItemCredit Read(std::string_view item) {
-    for (std::size_t i = 0; i < item.size();) {
+    for (std::size_t i = 0; i < item.size() && listItems_ > 0;) {
       if (item[i] == '<') {
         const std::size_t end = TagEnd(item, i);
         if (end == npos) break;
@@ -94,6 +96,8 @@ class ItemReader {
       if (!IsEndTag(tag)) Link(tag);
     } else if (EqualsIgnoringCase(name, "button")) {
       buttons_ += IsEndTag(tag) ? -1 : 1;
+    } else if (EqualsIgnoringCase(name, "li")) {
+      listItems_ += IsEndTag(tag) ? -1 : 1;
     }
   }
 
@@ -171,6 +175,7 @@ class ItemReader {
   int links_ = 0;
   int lastLink_ = -1;
   int buttons_ = 0;
+  int listItems_ = 1;  // the item itself, and the lists inside it that are open
   bool lastWasCharacter_ = false;
   bool expectingYears_ = false;
   std::string text_;

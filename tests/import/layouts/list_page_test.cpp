@@ -64,6 +64,11 @@ TEST(ReadListPage, ItemsSectionsAndRoles) {
        "<h3 class=\"ipc-title__text\">Stunts</h3>" +
            Item("<span>stunts</span><span>&bull;</span><span>rigging</span>"),
        {{"Stunts", "1", "Ann", ann, "stunts • rigging"}}},
+      {"the item ends with its own list item, not at the next title",
+       "<div data-testid=\"sub-section-cast\"><ul>" +
+           Item("<ul><li>" + character + "</li></ul><span>(voice)</span>") +
+           "</ul></div><footer><a href=\"/help\">Help</a> Conditions of Use</footer>",
+       {{"Cast", "1", "Ann", ann, "[[Nurse]] (voice)"}}},
       {"words of one character link stay together",
        "<div data-testid=\"sub-section-cast\">" +
            Item("<a href=\"/title/tt1/characters/nm1\"><span>Ferry</span> <b>Nurse</b></a>"
