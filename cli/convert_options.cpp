@@ -7,6 +7,8 @@
 namespace plevorin {
 namespace {
 
+constexpr std::string_view kAutoLayout = "auto";
+
 constexpr std::string_view kUsage =
     "Usage: plevorin-convert [OPTIONS] [FILE]\n"
     "Turns a saved or copied cast-list page (FILE, or standard input when FILE is absent or\n"
@@ -15,14 +17,21 @@ constexpr std::string_view kUsage =
     "Options:\n"
     "  -o, --output FILE       write to FILE instead of standard output (\"-\"); FILE is\n"
     "                          replaced only once the whole text is written\n"
+    "      --preset NAME       start from the template set NAME: \"classic\" (the default),\n"
+    "                          \"wikitable\" or \"cast bullets\"\n"
     "      --templates FILE    template values, one key=value line each (as --dump-templates\n"
-    "                          prints them); keys not given keep their defaults\n"
-    "      --dump-templates    print the templates as key=value lines and exit\n"
+    "                          prints them); keys not given keep the preset's values\n"
+    "      --dump-templates    print the templates (of the preset, with --templates applied)\n"
+    "                          as key=value lines and exit\n"
+    "      --layout LAYOUT     the page layout to read: auto (the default: the classic layout,\n"
+    "                          then every later one in turn until one finds a person), classic,\n"
+    "                          combined, full-credits or list\n"
     "      --no-comment-links  leave names quoted in roles as they are instead of\n"
     "                          making them links\n"
     "      --sort ORDER        sort the records first, e.g. \"section^cast\" or \"-orig#\"\n"
     "      --records tsv|json  print the records (Section, SectionNumber, Cast, URL, Role)\n"
-    "                          instead of wiki text\n"
+    "                          instead of wiki text; a note on standard error names the\n"
+    "                          layout that was read\n"
     "      --rows              print the row list cut from the page instead of wiki text\n"
     "  -h, --help              print this help and exit\n"
     "      --version           print the version and exit\n"
@@ -32,6 +41,28 @@ constexpr std::string_view kUsage =
     "\n"
     "Exit status: 0 success (also when the page names no credited person), 1 input or output\n"
     "error, 2 usage error.\n";
+
+// "a, b or c".
+std::string OneOf(const std::vector<std::string_view>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
+std::string PresetNames() {
+  std::vector<std::string_view> names;
+  for (const TemplatePreset& preset : kTemplatePresets) names.push_back(preset.name);
+  return OneOf(names);
+}
+
+std::string LayoutNames() {
+  std::vector<std::string_view> names = {kAutoLayout};
+  for (const PageLayoutName& layout : kPageLayouts) names.push_back(layout.name);
+  return OneOf(names);
+}
 
 // Splits "--name=value" into its name and value.
 bool SplitValue(std::string_view arg, std::string_view& name, std::string_view& value) {
@@ -98,6 +129,28 @@ class OptionReader {
       value(options.outputFile);
     } else if (name == "--templates") {
       value(options.templatesFile);
+    } else if (name == "--preset") {
+      std::string preset;
+      value(preset);
+      if (preset.empty()) return;
+      if (const std::optional<TemplatePreset> found = FindTemplatePreset(preset)) {
+        options.preset = *found;
+      } else {
+        result_.error =
+            "unknown preset '" + ShownText(preset, kShownValueBytes) + "' (" + PresetNames() + ")";
+      }
+    } else if (name == "--layout") {
+      std::string layout;
+      value(layout);
+      if (layout.empty()) return;
+      if (layout == kAutoLayout) {
+        options.layout.reset();
+      } else if (const std::optional<PageLayout> found = FindLayout(layout)) {
+        options.layout = *found;
+      } else {
+        result_.error =
+            "unknown layout '" + ShownText(layout, kShownValueBytes) + "' (" + LayoutNames() + ")";
+      }
     } else if (name == "--sort") {
       std::string order;
       value(order);

@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "import/page_layout.h"
 #include "wiki/comment_links.h"
+#include "wiki/templates/template_presets.h"
 
 namespace plevorin {
 
@@ -16,7 +18,9 @@ struct ConvertOptions {
   ConvertOutput output = ConvertOutput::Wiki;
   std::string inputFile;      // "" or "-": standard input
   std::string outputFile;     // "" or "-": standard output
-  std::string templatesFile;  // "": the default templates
+  std::string templatesFile;  // "": the preset's templates as they are
+  TemplatePreset preset = kTemplatePresets.front();
+  std::optional<PageLayout> layout;  // the one layout to read; nullopt: every layout in turn
   std::optional<std::string> sortOrder;
   QuotedComments comments = QuotedComments::Linked;
 };

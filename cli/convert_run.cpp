@@ -22,6 +22,16 @@ void Report(std::string_view message) {
                message.data());
 }
 
+// Which layout the records come from, for a person who compares them with the page.
+std::string LayoutNote(PageLayout layout) {
+  std::string note = "layout read: ";
+  note += LayoutName(layout);
+  note += " (";
+  note += LayoutCaption(layout);
+  note += ')';
+  return note;
+}
+
 int Fail(std::string_view message) {
   Report(message);
   return kExitInputOutput;
@@ -39,7 +49,7 @@ int Write(const ConvertOptions& options, std::string_view text) {
 
 int RunConvert(const ConvertOptions& options) {
   std::string error;
-  TemplateList templates;
+  TemplateList templates(options.preset.rows);
   if (!options.templatesFile.empty()) {
     std::string bytes;
     if (!ReadInput(options.templatesFile, bytes, error)) return Fail(error);
@@ -55,11 +65,14 @@ int RunConvert(const ConvertOptions& options) {
   ArrayOfFiles table;
   PrepareCastTable(table);
   const RowList rowList = options.output == ConvertOutput::Rows ? RowList::Keep : RowList::Release;
-  const std::vector<std::string> rows =
-      ImportCastList(MarkupToUtf8(std::move(bytes)), table, templates, rowList);
-  if (options.output == ConvertOutput::Rows) return Write(options, RowListText(rows));
+  const CastImport imported =
+      ImportCastList(MarkupToUtf8(std::move(bytes)), table, templates, rowList, options.layout);
+  if (options.output == ConvertOutput::Rows) return Write(options, RowListText(imported.rows));
 
   if (table.count == 0) Report("no credited person found in " + InputName(options.inputFile));
+  const bool listing =
+      options.output == ConvertOutput::RecordsTsv || options.output == ConvertOutput::RecordsJson;
+  if (listing && imported.layout) Report(LayoutNote(*imported.layout));
   if (options.sortOrder) SetSortOrderAndSort(table, *options.sortOrder);
 
   switch (options.output) {

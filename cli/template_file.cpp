@@ -2,6 +2,7 @@
 
 #include "lib/text/message_text.h"
 #include "lib/text/lines.h"
+#include "wiki/templates/template_presets.h"
 
 namespace plevorin {
 
@@ -29,10 +30,13 @@ bool ApplyTemplateFile(std::string_view text, std::string_view fileName, Templat
       return false;
     }
     const std::string_view key = std::string_view(line).substr(0, equals);
-    if (!templates.SetValue(key, std::string_view(line).substr(equals + 1))) {
+    const std::string_view value = std::string_view(line).substr(equals + 1);
+    if (templates.SetValue(key, value)) continue;
+    if (!IsPresetKey(key)) {
       error = where + "unknown template key '" + ShownText(key, kShownValueBytes) + "'";
       return false;
     }
+    templates.AddRow(key, value);
   }
   return true;
 }

@@ -15,8 +15,10 @@ namespace plevorin {
 
 // Applies the lines of `text` to `templates`: the key is what stands before the first "=", the
 // value everything after it; keys match as TemplateText matches them (ignoring case, spaces
-// counting). Empty lines are skipped. On a line without "=" or with an unknown key, returns
-// false with `error` naming the file and the line ("FILE:3: ...").
+// counting). A key the store lacks that some preset holds (IsPresetKey, such as "Cast list
+// item") is added, so a dump of any preset reads back into any other. Empty lines are skipped.
+// On a line without "=" or with an unknown key, returns false with `error` naming the file and
+// the line ("FILE:3: ...").
 [[nodiscard]] bool ApplyTemplateFile(std::string_view text, std::string_view fileName,
                                      TemplateList& templates, std::string& error);
 

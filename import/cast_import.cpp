@@ -3,36 +3,74 @@
 #include <utility>
 
 #include "import/cast_parser.h"
+#include "import/layouts/later_layouts.h"
 #include "import/row_cutter.h"
 #include "lib/text/lines.h"
 
 namespace plevorin {
 namespace {
 
-std::vector<std::string> ParseCutRows(std::vector<std::string> rows, ArrayOfFiles& table,
-                                      const TemplateStore& templates, RowList rowList) {
+// ParseRows over the entries; true when it wrote a record. With RowList::Release the entries are
+// kept only until the first record: from then on the later layouts are not tried, so each entry
+// goes once it is parsed, and a classic page is never held twice.
+bool ParseClassicRows(std::vector<std::string>& rows, ArrayOfFiles& table,
+                      const TemplateStore& templates, RowList rowList) {
   CastParser parser(table, templates);
+  const std::int32_t before = table.count;
+  std::size_t released = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    parser.ParseEntry(rows[i]);
+    if (rowList == RowList::Release && table.count > before) {
+      // The records take the place the entries held.
+      for (; released <= i; ++released) std::string().swap(rows[released]);
+    }
+  }
+  return table.count > before;
+}
+
+// The entries glued together: the captured text without its line breaks. With RowList::Release
+// each entry goes as soon as it is copied (a single entry, such as a page without rows, is taken
+// over whole), so the page is held about once.
+std::string GlueRows(std::vector<std::string>& rows, RowList rowList) {
+  if (rowList == RowList::Release && rows.size() == 1) return std::move(rows.front());
+  std::size_t size = 0;
+  for (const std::string& entry : rows) size += entry.size();
+  std::string page;
+  page.reserve(size);
   for (std::string& entry : rows) {
-    parser.ParseEntry(entry);
-    // The records take the place the entry held.
+    page += entry;
     if (rowList == RowList::Release) std::string().swap(entry);
   }
-  if (rowList == RowList::Release) rows = {};
-  return rows;
+  return page;
+}
+
+CastImport ParseCutRows(std::vector<std::string> rows, ArrayOfFiles& table,
+                        const TemplateStore& templates, RowList rowList,
+                        std::optional<PageLayout> only) {
+  CastImport result;
+  if (!only || *only == PageLayout::Classic) {
+    if (ParseClassicRows(rows, table, templates, rowList)) result.layout = PageLayout::Classic;
+  }
+  if (!result.layout && only != PageLayout::Classic) {
+    result.layout = ReadLaterLayouts(GlueRows(rows, rowList), table, templates, only);
+  }
+  if (rowList == RowList::Keep) result.rows = std::move(rows);
+  return result;
 }
 
 }  // namespace
 
-std::vector<std::string> ImportCastList(const std::vector<std::string>& lines, ArrayOfFiles& table,
-                                        const TemplateStore& templates, RowList rowList) {
-  return ParseCutRows(CutRows(lines), table, templates, rowList);
+CastImport ImportCastList(const std::vector<std::string>& lines, ArrayOfFiles& table,
+                          const TemplateStore& templates, RowList rowList,
+                          std::optional<PageLayout> only) {
+  return ParseCutRows(CutRows(lines), table, templates, rowList, only);
 }
 
-std::vector<std::string> ImportCastList(std::string text, ArrayOfFiles& table,
-                                        const TemplateStore& templates, RowList rowList) {
+CastImport ImportCastList(std::string text, ArrayOfFiles& table, const TemplateStore& templates,
+                          RowList rowList, std::optional<PageLayout> only) {
   std::vector<std::string> lines = SplitLines(text);
   std::string().swap(text);
-  return ParseCutRows(CutRows(std::move(lines)), table, templates, rowList);
+  return ParseCutRows(CutRows(std::move(lines)), table, templates, rowList, only);
 }
 
 }  // namespace plevorin

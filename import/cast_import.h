@@ -1,10 +1,12 @@
 // The way into the import that the window and the converter share: the captured text of a
-// cast-list page in, one cast record per credited person out.
+// cast-list page in, one cast record per credited person out, and the page layout that was read.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "import/page_layout.h"
 #include "lib/superar/array_of_files.h"
 #include "wiki/templates/template_store.h"
 
@@ -14,15 +16,23 @@ namespace plevorin {
 // is released as soon as it is parsed (so a large page is not held twice).
 enum class RowList { Release, Keep };
 
+struct CastImport {
+  std::vector<std::string> rows;     // the row list with RowList::Keep, else empty
+  std::optional<PageLayout> layout;  // the layout whose reading gave the records; nullopt: none
+};
+
 // Cuts the rows out of the captured lines (CutRows) and appends the records of ParseRows to
-// `table`, role links shaped by `templates`. Returns the row list with RowList::Keep, else
-// nothing.
-std::vector<std::string> ImportCastList(const std::vector<std::string>& lines, ArrayOfFiles& table,
-                                        const TemplateStore& templates, RowList rowList);
+// `table`, role links shaped by `templates`. When that gives no record, the rows glued together
+// (the captured text without its line breaks) are read in the later layouts in order
+// (ReadLaterLayouts), and the first that finds persons gives the records. With `only`, just that
+// layout is read: the classic one by ParseRows, any other by its reader.
+CastImport ImportCastList(const std::vector<std::string>& lines, ArrayOfFiles& table,
+                          const TemplateStore& templates, RowList rowList,
+                          std::optional<PageLayout> only = std::nullopt);
 
 // The same for a whole captured text, first split into lines (SplitLines); the text and its
 // lines are released as soon as they have been used.
-std::vector<std::string> ImportCastList(std::string text, ArrayOfFiles& table,
-                                        const TemplateStore& templates, RowList rowList);
+CastImport ImportCastList(std::string text, ArrayOfFiles& table, const TemplateStore& templates,
+                          RowList rowList, std::optional<PageLayout> only = std::nullopt);
 
 }  // namespace plevorin

@@ -1,6 +1,7 @@
 #include "import/cast_parser.h"
 
 #include "cast/cast_fields.h"
+#include "import/cast_role.h"
 #include "import/person_address.h"
 #include "lib/superar/table_core.h"
 #include "lib/text/case.h"
@@ -8,8 +9,6 @@
 #include "lib/text/needle.h"
 #include "lib/text/normalise.h"
 #include "lib/text/tag_pair.h"
-#include "lib/text/text_pieces.h"
-#include "wiki/templates/link_builder.h"
 
 namespace plevorin {
 namespace {
@@ -29,7 +28,6 @@ struct CellSearch {
   TagPair hrefValue{"href=\"", "\"", Case::Ignore};
   Needle personLink{"/name", Case::Ignore};
   Needle sectionTitle{"blackcatheader", Case::Ignore};
-  Needle aliasOfThe{"(as the", Case::Ignore};
 };
 
 // `text` := the cell with every "<" ... ">" removed, each tag from a "<" to the first ">" after
@@ -51,7 +49,6 @@ struct Person {
   std::string name;
   std::string url;
   std::string role;
-  std::string rest;  // the role while it is being rewritten
 };
 
 // The state carried from entry to entry.
@@ -113,50 +110,6 @@ void ReadCells(const CellSearch& search, std::string_view text, SectionState& st
   }
 }
 
-// Join(text, separator, piece) in place.
-void JoinTo(std::string& text, std::string_view separator, std::string_view piece) {
-  if (piece.empty()) return;
-  if (!text.empty()) text += separator;
-  text += piece;
-}
-
-// The alias becomes the name, and every "/"-separated part of the role an internal link
-// followed by its remark in parentheses.
-void RewriteCastRole(const CellSearch& search, Person& person,
-                     const LinkTemplates& internalLink) {
-  std::int32_t position = 0;
-  std::int32_t length = 0;
-  if (person.role.find('(') != npos && search.aliasOfThe.FindIn(person.role) == npos &&
-      FindBetween("(as ", ")", person.role, between::kNested, position, length)) {
-    person.name = DropLast(DropFirst(Copy(person.role, position, length), 4), 1);
-    person.role.erase(static_cast<std::size_t>(position - 1), static_cast<std::size_t>(length));
-  }
-  person.rest.swap(person.role);
-  person.role.clear();
-  const std::string_view rest = person.rest;
-  std::string withoutComment;
-  for (std::size_t at = 0; at < rest.size();) {
-    std::size_t slash = rest.find('/', at);
-    if (slash == npos) slash = rest.size();
-    std::string_view part = rest.substr(at, slash - at);
-    at = slash + 1;
-    std::string_view comment;
-    if (part.find('(') != npos && FindBetween("(", ")", part, between::kWidest, position, length)) {
-      comment = Copy(part, position, length);
-      withoutComment = part.substr(0, static_cast<std::size_t>(position - 1));
-      withoutComment += part.substr(static_cast<std::size_t>(position - 1 + length));
-      part = withoutComment;
-    }
-    const std::size_t joined = person.role.size();
-    if (joined > 0) person.role += "<br />";
-    const std::size_t linkAt = person.role.size();
-    AppendLink(person.role, internalLink, TrimBlanksView(part), {});
-    // Join leaves out the separator of an empty link.
-    if (person.role.size() == linkAt) person.role.resize(joined);
-    JoinTo(person.role, " ", comment);
-  }
-}
-
 void AppendPerson(ArrayOfFiles& table, SectionState& state, Person& person) {
   if (state.section != state.previousSection) {
     ++state.number;
@@ -176,10 +129,10 @@ void AppendPerson(ArrayOfFiles& table, SectionState& state, Person& person) {
 
 struct CastParser::ParseRun {
   ParseRun(ArrayOfFiles& records, const TemplateStore& templates)
-      : table(records), internalLink(ReadLinkTemplates(templates, kInternalLinkKind)) {}
+      : table(records), castRole(templates, EmptyRolePart::Link) {}
 
   ArrayOfFiles& table;
-  const LinkTemplates internalLink;
+  CastRoleRewriter castRole;
   const CellSearch search;
   SectionState state;
   Person person;
@@ -200,7 +153,7 @@ void CastParser::ParseEntry(std::string_view entry) {
   person.role.clear();
   ReadCells(run.search, entry, run.state, person);
   if (run.state.section.empty() || person.name.empty()) return;
-  if (run.state.isCast) RewriteCastRole(run.search, person, run.internalLink);
+  if (run.state.isCast) run.castRole.Rewrite(person.name, person.role);
   AppendPerson(run.table, run.state, person);
 }
 

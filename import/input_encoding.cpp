@@ -1,12 +1,12 @@
 #include "import/input_encoding.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
 
 #include "lib/text/needle.h"
 #include "lib/text/utf8.h"
+#include "lib/text/windows1252.h"
 
 namespace plevorin {
 namespace {
@@ -16,12 +16,6 @@ constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
 constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr std::size_t kMetaScanLimit = 64 * 1024;
-
-// The characters of the bytes 80..9F in windows-1252.
-constexpr std::array<char16_t, 32> kWindows1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 // The labels that browsers read as windows-1252.
 constexpr std::string_view kWindows1252Labels[] = {
@@ -97,11 +91,6 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
-void AppendCodePoint(std::string& out, char32_t codePoint) {
-  char bytes[4];
-  out.append(bytes, static_cast<std::size_t>(EncodeUtf8(codePoint, bytes)));
-}
-
 std::string FromWindows1252(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
@@ -109,10 +98,8 @@ std::string FromWindows1252(std::string_view bytes) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x80) {
       out += c;
-    } else if (byte < 0xA0) {
-      AppendCodePoint(out, kWindows1252High[byte - 0x80]);
     } else {
-      AppendCodePoint(out, byte);
+      AppendUtf8(out, Windows1252CodePoint(byte));
     }
   }
   return out;
@@ -132,14 +119,14 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian) {
     if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < bytes.size()) {
       const char32_t low = unitAt(i + 2);
       if (low >= 0xDC00 && low <= 0xDFFF) {
-        AppendCodePoint(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+        AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
         i += 2;
         continue;
       }
     }
-    AppendCodePoint(out, unit >= 0xD800 && unit <= 0xDFFF ? kReplacement : unit);
+    AppendUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? kReplacement : unit);
   }
-  if (i < bytes.size()) AppendCodePoint(out, kReplacement);
+  if (i < bytes.size()) AppendUtf8(out, kReplacement);
   return out;
 }
 
@@ -153,7 +140,7 @@ std::string RepairedUtf8(std::string bytes) {
     if (ch.valid) {
       out.append(bytes, i, static_cast<std::size_t>(ch.length));
     } else {
-      AppendCodePoint(out, kReplacement);
+      AppendUtf8(out, kReplacement);
     }
     i += static_cast<std::size_t>(ch.length);
   }

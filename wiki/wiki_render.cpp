@@ -2,7 +2,9 @@
 
 #include "cast/cast_fields.h"
 #include "lib/superar/table_core.h"
+#include "wiki/cell_text.h"
 #include "wiki/maker_home_page.h"
+#include "wiki/templates/placeholder_fill.h"
 #include "wiki/wiki_templates.h"
 
 namespace plevorin {
@@ -12,11 +14,20 @@ constexpr std::string_view kEmptyCell = "&nbsp;";
 constexpr std::string_view kCreditStart = "<div style=\"font-size:75%; text-align:right\">";
 constexpr std::string_view kCreditEnd = "</div>";
 
+// The templates of one run: those of the plain sections, those of the cast section, and the
+// cast list's items when the cast section is a list.
+struct RunTemplates {
+  WikiTemplates plain;
+  WikiTemplates cast;
+  std::optional<CastListTemplates> castList;
+  LinkMarks links;  // the role links the import built, left as they are
+};
+
 // One render: markup is built in the pending text and moved to the output line by line.
 class RenderRun {
  public:
-  RenderRun(const WikiTemplates& templates, QuotedComments comments, std::size_t expectedSize)
-      : t_(templates), comments_(comments) {
+  RenderRun(const RunTemplates& templates, QuotedComments comments, std::size_t expectedSize)
+      : run_(templates), t_(&templates.plain), comments_(comments) {
     output_.reserve(expectedSize);
   }
 
@@ -27,34 +38,21 @@ class RenderRun {
       if (!previousSection_.empty()) CloseTable();
       FlushPending();
       rowCount_ = 0;
-      pending_ = t_.headerStart;
-      pending_ += section;
-      pending_ += t_.headerEnd;
-      previousSection_ = section;
       castSection_ = IsCastSection(section);
+      t_ = castSection_ ? &run_.cast : &run_.plain;
+      list_ = castSection_ && run_.castList.has_value();
+      pending_ = t_->headerStart;
+      pending_ += section;
+      pending_ += t_->headerEnd;
+      previousSection_ = section;
     }
     if (name.empty()) return;
     ++rowCount_;
-    pending_ += rowCount_ == 1 ? t_.tableStart : t_.rowStart;
-    pending_ += t_.cellActorStart;
-    if (address.empty()) {
-      pending_ += name;
+    if (list_) {
+      ListItem(name, address, role);
     } else {
-      AppendLink(pending_, t_.externalLink, address, name);
+      TableRow(name, address, role);
     }
-    pending_ += t_.cellActorEnd;
-    pending_ += t_.cellRoleStart;
-    if (role.empty()) {
-      pending_ += kEmptyCell;
-    } else {
-      AppendCommentLinks(pending_, role, comments_, t_.internalLink);
-    }
-    pending_ += t_.cellRoleEnd;
-    if (castSection_) {
-      pending_ += t_.cellQuoteStart;
-      pending_ += t_.cellQuoteEnd;
-    }
-    pending_ += t_.rowEnd;
     FlushPending();
   }
 
@@ -65,6 +63,57 @@ class RenderRun {
   }
 
  private:
+  void TableRow(std::string_view name, std::string_view address, std::string_view role) {
+    const WikiTemplates& t = *t_;
+    pending_ += rowCount_ == 1 ? t.tableStart : t.rowStart;
+    pending_ += t.cellActorStart;
+    if (address.empty()) {
+      AppendCell(pending_, name, AtLineStart());
+    } else {
+      AppendLink(pending_, t.externalLink, address, Escaped(name, name_));
+    }
+    pending_ += t.cellActorEnd;
+    pending_ += t.cellRoleStart;
+    if (role.empty()) {
+      pending_ += kEmptyCell;
+    } else {
+      AppendCommentLinks(pending_, Escaped(role, role_, AtLineStart()), comments_, t.internalLink);
+    }
+    pending_ += t.cellRoleEnd;
+    if (castSection_) {
+      pending_ += t.cellQuoteStart;
+      pending_ += t.cellQuoteEnd;
+    }
+    pending_ += t.rowEnd;
+  }
+
+  void ListItem(std::string_view name, std::string_view address, std::string_view role) {
+    if (rowCount_ == 1) pending_ += t_->tableStart;
+    linkedRole_.clear();
+    AppendCommentLinks(linkedRole_, Escaped(role, role_), comments_, t_->internalLink);
+    const Placeholder values[] = {
+        {"name", Escaped(name, name_)}, {"address", address}, {"role", linkedRole_}};
+    AppendFilled(pending_, role.empty() ? run_.castList->itemWithoutRole : run_.castList->item,
+                 values);
+  }
+
+  // `text` as AppendCellText writes it; the text itself when nothing in it needs a change.
+  std::string_view Escaped(std::string_view text, std::string& scratch, bool atLineStart = false) {
+    if (!MayNeedEscape(text)) return text;
+    scratch.clear();
+    AppendCellText(scratch, text, run_.links, atLineStart);
+    return scratch;
+  }
+
+  void AppendCell(std::string& out, std::string_view text, bool atLineStart) {
+    out += Escaped(text, name_, atLineStart);
+  }
+
+  // Whether the next text appended to the pending text begins a line of the output.
+  [[nodiscard]] bool AtLineStart() const {
+    return pending_.empty() || pending_.back() == '\n' || pending_.back() == '\r';
+  }
+
   // Every piece of the pending text up to a "\r\n", and a last piece without one, becomes a
   // line of the output.
   void FlushPending() {
@@ -80,33 +129,52 @@ class RenderRun {
     pending_.clear();
   }
 
+  void AppendCredit(std::string& out) const {
+    out += kCreditStart;
+    AppendLink(out, t_->externalLink, kMakerHomePage, kCreditText);
+    out += kCreditEnd;
+  }
+
   void CloseTable() {
+    const WikiTemplates& t = *t_;
+    if (list_) {
+      // A list has no cells: the credit stands on a line of its own under the items.
+      if (rowCount_ > 5) {
+        AppendCredit(pending_);
+        pending_ += "\r\n";
+      }
+      pending_ += t.tableEnd;
+      return;
+    }
     if (rowCount_ > 5) {
-      std::string credit = t_.cellRoleStart;
-      credit += kCreditStart;
-      AppendLink(credit, t_.externalLink, kMakerHomePage, kCreditText);
-      credit += kCreditEnd;
-      credit += t_.cellRoleEnd;
-      pending_ += t_.rowStart;
-      pending_ += t_.cellActorStart;
+      std::string credit = t.cellRoleStart;
+      AppendCredit(credit);
+      credit += t.cellRoleEnd;
+      pending_ += t.rowStart;
+      pending_ += t.cellActorStart;
       pending_ += kEmptyCell;
-      pending_ += t_.cellActorEnd;
-      if (castSection_ && !(t_.cellQuoteStart.empty() && t_.cellQuoteEnd.empty())) {
-        pending_ += t_.cellRoleStart;
+      pending_ += t.cellActorEnd;
+      if (castSection_ && !(t.cellQuoteStart.empty() && t.cellQuoteEnd.empty())) {
+        pending_ += t.cellRoleStart;
         pending_ += kEmptyCell;
-        pending_ += t_.cellRoleEnd;
+        pending_ += t.cellRoleEnd;
       }
       pending_ += credit;
     }
-    pending_ += t_.tableEnd;
+    pending_ += t.tableEnd;
   }
 
-  const WikiTemplates& t_;
+  const RunTemplates& run_;
+  const WikiTemplates* t_;  // the templates of the section whose table is open
   QuotedComments comments_;
   std::string output_;
   std::string pending_;
   std::string previousSection_;
+  std::string name_;  // scratch texts of one row
+  std::string role_;
+  std::string linkedRole_;
   bool castSection_ = false;  // whether previousSection_ is titled "cast"
+  bool list_ = false;         // whether that section is a list
   std::int32_t rowCount_ = 0;
 };
 
@@ -129,8 +197,11 @@ std::size_t ExpectedSize(const ArrayOfFiles& table, const WikiTemplates& t) {
 
 std::string RenderWiki(const ArrayOfFiles& table, const TemplateStore& templates,
                        QuotedComments comments) {
-  const WikiTemplates run = ReadWikiTemplates(templates);
-  RenderRun render(run, comments, ExpectedSize(table, run));
+  const WikiTemplates plain = ReadWikiTemplates(templates);
+  const LinkMarks links = InternalLinkMarks(plain.internalLink);
+  const RunTemplates run{plain, ReadCastWikiTemplates(templates), ReadCastListTemplates(templates),
+                         links};
+  RenderRun render(run, comments, ExpectedSize(table, run.plain));
   std::string section;
   std::string name;
   std::string address;

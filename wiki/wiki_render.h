@@ -20,6 +20,11 @@ inline constexpr std::string_view kCreditText = "plevorin freeware";
 // else CommentLinks of it) and, in the cast section (IsCastSection), an empty quote cell. A
 // table of six rows or more ends with a credit row linking to kMakerHomePage. Line breaks come
 // from the templates ("\r\n" in their output texts); an empty table gives "".
+// Names and roles are put into cells through AppendCellText, so that a "|" or a "!" in them
+// cannot break the table; the role links the import built are left as they are.
+// In the cast section the pieces come from ReadCastWikiTemplates. When the store holds a cast
+// list item (ReadCastListTemplates), the cast section is a list instead: its "table start", one
+// filled item per person, a credit line under a list of six items or more, its "table end".
 [[nodiscard]] std::string RenderWiki(const ArrayOfFiles& table, const TemplateStore& templates,
                                      QuotedComments comments);
 

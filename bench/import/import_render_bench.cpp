@@ -1,5 +1,7 @@
 // Speed of the whole import and render of a cast-list page: line splitting, cutting rows,
-// parsing records and rendering wiki text, for pages of 1,000 to 100,000 person rows.
+// parsing records and rendering wiki text, for pages of 1,000 to 100,000 person rows, in the
+// classic layout and in the later layouts that the classic reading passes on (the full-credits
+// page and the list page), whose import includes the classic attempt that finds nobody.
 #include <benchmark/benchmark.h>
 
 #include "bench/import/cast_page.h"
@@ -18,9 +20,9 @@ std::size_t CountOf(const std::string& text, std::string_view what) {
   return n;
 }
 
-void BM_ImportAndRender(benchmark::State& state) {
+void ImportAndRender(benchmark::State& state, std::string (*makePage)(std::int32_t)) {
   const auto personRows = static_cast<std::int32_t>(state.range(0));
-  const std::string page = MakeCastPage(personRows);
+  const std::string page = makePage(personRows);
   const TemplateList templates;
   ArrayOfFiles table;
   std::string wiki;
@@ -39,9 +41,29 @@ void BM_ImportAndRender(benchmark::State& state) {
                           static_cast<std::int64_t>(page.size()));
   state.counters["page_MB"] = static_cast<double>(page.size()) / 1e6;
 }
+void BM_ImportAndRender(benchmark::State& state) {
+  ImportAndRender(state, MakeCastPage);
+}
+void BM_ImportAndRenderFullCredits(benchmark::State& state) {
+  ImportAndRender(state, MakeFullCreditsPage);
+}
+void BM_ImportAndRenderListPage(benchmark::State& state) {
+  ImportAndRender(state, MakeListPage);
+}
+
 BENCHMARK(BM_ImportAndRender)
     ->Arg(1'000)
     ->Arg(10'000)
+    ->Arg(30'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportAndRenderFullCredits)
+    ->Arg(1'000)
+    ->Arg(30'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportAndRenderListPage)
+    ->Arg(1'000)
     ->Arg(30'000)
     ->Arg(100'000)
     ->Unit(benchmark::kMillisecond);

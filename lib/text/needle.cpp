@@ -11,6 +11,20 @@ namespace plevorin {
 Needle::Needle(std::string_view sub, Case match) {
   if (match == Case::Exact || !HasLetter(sub)) {
     sub_ = sub;
+    // A long needle whose first byte is common (a class name in markup) would make a
+    // first-byte search stop and compare at nearly every word; skipping by the byte under its
+    // last byte moves on by up to its length instead.
+    constexpr std::size_t kSkippingSize = 8;
+    if (sub_.size() >= kSkippingSize) {
+      const std::size_t m = sub_.size();
+      const auto most = static_cast<std::uint8_t>(std::min<std::size_t>(m, 255));
+      skip_.fill(most);
+      for (std::size_t j = 0; j + 1 < m; ++j) {
+        const std::size_t shift = std::min<std::size_t>(m - 1 - j, 255);
+        skip_[static_cast<unsigned char>(sub_[j])] = static_cast<std::uint8_t>(shift);
+      }
+      skips_ = true;
+    }
     return;
   }
   lowerTable_ = &LowerTable();
@@ -136,10 +150,24 @@ std::size_t Needle::FindFolded(std::string_view text, std::size_t from) const {
   return npos;
 }
 
+std::size_t Needle::FindSkipping(std::string_view text, std::size_t from) const {
+  const std::size_t m = sub_.size();
+  if (text.size() < m) return npos;
+  const char* const data = text.data();
+  const char last = sub_[m - 1];
+  for (std::size_t at = from; at <= text.size() - m;) {
+    const char under = data[at + m - 1];
+    if (under == last && std::memcmp(data + at, sub_.data(), m - 1) == 0) return at;
+    at += skip_[static_cast<unsigned char>(under)];
+  }
+  return npos;
+}
+
 std::size_t Needle::FindIn(std::string_view text, std::size_t from) const {
   if (sub_.empty() || from > text.size()) return npos;
   switch (mode_) {
     case Mode::Exact:
+      if (skips_) return FindSkipping(text, from);
       // A single byte is found by memchr alone, without comparing each hit once more.
       return sub_.size() == 1 ? text.find(sub_[0], from) : text.find(sub_, from);
     case Mode::Folded:

@@ -4,7 +4,9 @@
 // proportional to the part of the text it scans and never copies that text.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -37,6 +39,7 @@ class Needle {
   [[nodiscard]] bool FoldedMatchAt(std::string_view text, std::size_t offset) const;
   [[nodiscard]] bool IsCandidate(unsigned char byte) const;
   [[nodiscard]] std::size_t FindFolded(std::string_view text, std::size_t from) const;
+  [[nodiscard]] std::size_t FindSkipping(std::string_view text, std::size_t from) const;
 
   std::string sub_;  // folded when case is ignored
   Mode mode_ = Mode::Exact;
@@ -44,6 +47,10 @@ class Needle {
   unsigned char first_ = 0;       // first byte of sub_
   unsigned char firstUpper_ = 0;  // its upper-case form when it is an ASCII letter
   bool asciiOnly_ = false;        // sub_ holds no byte from 0x80 on
+  // For a long text searched with exact case: how far the search may move on when the byte
+  // under the needle's last byte is this one (Horspool's rule); empty for every other needle.
+  std::array<std::uint8_t, 256> skip_{};
+  bool skips_ = false;
 };
 
 }  // namespace plevorin

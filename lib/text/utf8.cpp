@@ -141,6 +141,11 @@ int EncodeUtf8(char32_t cp, char* out) {
   return 4;
 }
 
+void AppendUtf8(std::string& out, char32_t codePoint) {
+  char bytes[4];
+  out.append(bytes, static_cast<std::size_t>(EncodeUtf8(codePoint, bytes)));
+}
+
 void InitUtf8CaseMaps() { (void)CaseMaps(); }
 
 char32_t LowerCodePoint(char32_t cp) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace plevorin {
@@ -27,6 +28,8 @@ struct Utf8Char {
 
 // Writes the UTF-8 form of `codePoint` (at most 4 bytes) to `out` and returns its length.
 int EncodeUtf8(char32_t codePoint, char* out);
+// EncodeUtf8 appended to `out`.
+void AppendUtf8(std::string& out, char32_t codePoint);
 
 // Builds the code-point case maps from the C library's towlower/towupper under "C.UTF-8".
 // Called once by InitCharClasses; safe to call again.

@@ -20,6 +20,33 @@ TEST(ConvertOptions, Defaults) {
   EXPECT_EQ(parsed.options.templatesFile, "");
   EXPECT_FALSE(parsed.options.sortOrder.has_value());
   EXPECT_EQ(parsed.options.comments, QuotedComments::Linked);
+  EXPECT_EQ(parsed.options.preset.name, "classic");
+  EXPECT_FALSE(parsed.options.layout.has_value());
+}
+
+TEST(ConvertOptions, PresetAndLayoutByName) {
+  struct {
+    std::vector<std::string_view> args;
+    std::string_view preset;
+    std::optional<PageLayout> layout;
+  } const cases[] = {
+      {{"--preset", "wikitable"}, "wikitable", std::nullopt},
+      {{"--preset=Cast Bullets"}, "cast bullets", std::nullopt},
+      {{"--layout", "full-credits"}, "classic", PageLayout::FullCredits},
+      {{"--layout=LIST"}, "classic", PageLayout::List},
+      {{"--layout", "classic"}, "classic", PageLayout::Classic},
+      {{"--layout", "combined", "--layout", "auto"}, "classic", std::nullopt},
+      {{"--preset", "wikitable", "--preset", "classic", "--layout", "combined"},
+       "classic",
+       PageLayout::Combined},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    const ParsedOptions parsed = Parse(c.args);
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.preset.name, c.preset);
+    EXPECT_EQ(parsed.options.layout, c.layout);
+  }
 }
 
 TEST(ConvertOptions, EveryOptionInBothForms) {
@@ -85,6 +112,11 @@ TEST(ConvertOptions, UsageErrors) {
        "only one of --records, --rows and --dump-templates may be given"},
       {{"--dump-templates", "page.html"}, "--dump-templates reads no input file"},
       {{"--no-comment-links=1"}, "option '--no-comment-links' takes no value"},
+      {{"--preset", "bullets"}, "unknown preset 'bullets' (classic, wikitable or cast bullets)"},
+      {{"--preset"}, "option '--preset' needs a value"},
+      {{"--layout", "2013"},
+       "unknown layout '2013' (auto, classic, combined, full-credits or list)"},
+      {{"--layout="}, "option '--layout' needs a value"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
@@ -93,8 +125,9 @@ TEST(ConvertOptions, UsageErrors) {
 }
 
 TEST(ConvertOptions, UsageNamesEveryOption) {
-  for (const char* option : {"--output", "--templates", "--dump-templates", "--no-comment-links",
-                             "--sort", "--records", "--rows", "--help", "--version"}) {
+  for (const char* option :
+       {"--output", "--templates", "--dump-templates", "--no-comment-links", "--sort", "--records",
+        "--rows", "--help", "--version", "--preset", "--layout"}) {
     SCOPED_TRACE(option);
     EXPECT_NE(ConvertUsage().find(option), std::string_view::npos);
   }

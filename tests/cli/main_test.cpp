@@ -308,5 +308,95 @@ TEST_F(ConvertMain, RecordsAndRows) {
       << rows.out;
 }
 
+// --- The later page layouts, read from the fixtures of the import's tests.
+
+const std::string kFixtures = PLEVORIN_LAYOUT_FIXTURES;
+
+TEST_F(ConvertMain, LaterLayoutsAreReadAndNamedWithRecords) {
+  struct {
+    const char* file;
+    const char* note;
+    const char* firstRecord;
+  } const cases[] = {
+      {"combined_page.html", "layout read: combined (combined page, 2008-2012)",
+       "Cast\t1\tOrla Penhallow\thttps://www.imdb.com/name/nm7700011/\t[[Maud Tremayne]]\n"},
+      {"full_credits_page_copy.html", "layout read: full-credits (full-credits page, 2013-2023)",
+       "Cast\t1\tBenedikt Ćosić\thttps://www.imdb.com/name/nm7700012/\t[[Harbour "
+       "Master]]<br />[[Narrator]] (voice) (1 episode, 2015)\n"},
+      {"list_page.html", "layout read: list (list page, 2024 on)",
+       "Directors\t1\tWendeline Harrowgate\thttps://www.imdb.com/name/nm7700001/\t(8 "
+       "episodes, 2014–2016)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string file = kFixtures + "/" + c.file;
+    const RunResult records = RunConvertBinary({"--records", "tsv", file});
+    EXPECT_EQ(records.status, 0);
+    EXPECT_EQ(records.err, "plevorin-convert: " + std::string(c.note) + "\n");
+    EXPECT_TRUE(records.out.starts_with("Section\tSectionNumber\tCast\tURL\tRole\n" +
+                                        std::string(c.firstRecord)))
+        << records.out;
+    const RunResult wikiText = RunConvertBinary({file});
+    EXPECT_EQ(wikiText.status, 0);
+    EXPECT_EQ(wikiText.err, "");
+    EXPECT_TRUE(wikiText.out.starts_with("== ")) << wikiText.out;
+  }
+  const RunResult classic = RunConvertBinary({"--records=json", kExamples + "/cast-list.html"});
+  EXPECT_EQ(classic.err, "plevorin-convert: layout read: classic (classic layout, mid-2000s)\n");
+}
+
+TEST_F(ConvertMain, LayoutOptionReadsOneLayoutOnly) {
+  const std::string file = kFixtures + "/list_page_copy.html";
+  const RunResult asList = RunConvertBinary({"--layout", "list", file});
+  EXPECT_EQ(asList.status, 0);
+  EXPECT_EQ(asList.out, RunConvertBinary({"--layout=auto", file}).out);
+  for (const char* other : {"classic", "combined", "full-credits"}) {
+    SCOPED_TRACE(other);
+    const RunResult run = RunConvertBinary({"--layout", other, file});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "plevorin-convert: no credited person found in '" + file + "'\n");
+  }
+  const RunResult example =
+      RunConvertBinary({"--layout", "classic", kExamples + "/cast-list.html"});
+  EXPECT_EQ(example.out, wiki);
+}
+
+TEST_F(ConvertMain, PresetsShapeTheWikiText) {
+  const std::string file = kFixtures + "/list_page.html";
+  const RunResult bullets = RunConvertBinary({"--preset", "cast bullets", file});
+  EXPECT_EQ(bullets.status, 0);
+  EXPECT_NE(bullets.out.find("== Cast ==\n"
+                             "* [[Orla Penhallow]] as [[Maud Tremayne]] (12 episodes, 2014–2017)\n"
+                             "* [[Benedikt Ćosić]] as [[Harbour Master]]<br />[[Narrator]] (voice) "
+                             "(1 episode, 2015)\n"),
+            std::string::npos)
+      << bullets.out;
+  EXPECT_NE(bullets.out.find("== Producers ==\n{| class=\"wikitable sortable\"\n! Name !! "
+                             "Role\n|-\n| [https://www.imdb.com/name/nm7700021/ Fenella Quist]\n"),
+            std::string::npos)
+      << bullets.out;
+
+  // The dump shows the preset, and read back it gives the same text without the preset.
+  const RunResult dump =
+      RunConvertBinary({"--dump-templates", "--preset=wikitable", "-o", Path("wikitable.txt")});
+  ASSERT_EQ(dump.status, 0);
+  const std::string templates = ReadWholeFile(Path("wikitable.txt"));
+  EXPECT_TRUE(templates.starts_with(
+      "Table start=\"{| class=\"wikitable sortable\"\"$! Name !! Role$|-$\n"))
+      << templates;
+  EXPECT_TRUE(templates.ends_with(
+      "Cast table start=\"{| class=\"wikitable sortable\"\"$! Name !! Role !! Quote$|-$\n"))
+      << templates;
+  const RunResult viaPreset = RunConvertBinary({"--preset", "wikitable", file});
+  const RunResult viaFile = RunConvertBinary({"--templates", Path("wikitable.txt"), file});
+  EXPECT_EQ(viaFile.status, 0);
+  EXPECT_EQ(viaFile.out, viaPreset.out);
+  EXPECT_NE(viaPreset.out.find("== Cast ==\n{| class=\"wikitable sortable\"\n! Name !! Role !! "
+                               "Quote\n|-\n"),
+            std::string::npos)
+      << viaPreset.out;
+}
+
 }  // namespace
 }  // namespace plevorin

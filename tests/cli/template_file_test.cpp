@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "wiki/templates/template_presets.h"
 #include "wiki/templates/template_text.h"
 
 namespace plevorin {
@@ -36,6 +37,17 @@ TEST(TemplateFile, ValueIsEverythingAfterTheFirstEquals) {
   EXPECT_EQ(templates.RowValue(5), "");
   EXPECT_EQ(templates.RowKey(1), "Table start");
   EXPECT_EQ(templates.RowValue(2), "\"|-\"$");
+}
+
+TEST(TemplateFile, KeysOfOtherPresetsAreAdded) {
+  const TemplateList bullets(kCastBulletTemplates);
+  TemplateList read;
+  std::string error;
+  ASSERT_TRUE(ApplyTemplateFile(TemplateFileText(bullets), "t", read, error)) << error;
+  EXPECT_EQ(TemplateFileText(read), TemplateFileText(bullets));
+  ASSERT_TRUE(ApplyTemplateFile("cast list item=\"# name\"$\n", "t", read, error)) << error;
+  EXPECT_EQ(read.RowCount(), bullets.RowCount());
+  EXPECT_EQ(TemplateText(read, "Cast list item"), "# name\r\n");
 }
 
 TEST(TemplateFile, ErrorsNameFileAndLine) {

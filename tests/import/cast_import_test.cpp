@@ -5,6 +5,7 @@
 #include "cast/cast_fields.h"
 #include "cast/cast_table.h"
 #include "lib/superar/table_core.h"
+#include "tests/import/layouts/layout_fixtures.h"
 
 namespace plevorin {
 namespace {
@@ -41,9 +42,9 @@ class ImportCastListTest : public testing::Test {
 };
 
 TEST_F(ImportCastListTest, LinesGiveRowsAndRecords) {
-  const std::vector<std::string> rows =
-      ImportCastList(kPageLines, table, templates, RowList::Keep);
-  EXPECT_EQ(rows, (std::vector<std::string>{
+  const CastImport imported = ImportCastList(kPageLines, table, templates, RowList::Keep);
+  EXPECT_EQ(imported.layout, PageLayout::Classic);
+  EXPECT_EQ(imported.rows, (std::vector<std::string>{
                       "<table>",
                       "<tr><td class=\"blackcatheader\">Cast</td></tr>",
                       "<tr><td><a href=\"/name/nm1/\">AnnLee</a></td><td> ... </td>"
@@ -57,15 +58,15 @@ TEST_F(ImportCastListTest, LinesGiveRowsAndRecords) {
 
 TEST_F(ImportCastListTest, TextSplitsIntoTheSameLines) {
   const std::vector<std::string> fromLines =
-      ImportCastList(kPageLines, table, templates, RowList::Keep);
+      ImportCastList(kPageLines, table, templates, RowList::Keep).rows;
   const std::vector<std::string> records = NamesAndRoles(table);
   PrepareCastTable(table);
-  EXPECT_EQ(ImportCastList(PageText(), table, templates, RowList::Keep), fromLines);
+  EXPECT_EQ(ImportCastList(PageText(), table, templates, RowList::Keep).rows, fromLines);
   EXPECT_EQ(NamesAndRoles(table), records);
 }
 
 TEST_F(ImportCastListTest, ReleasedRowsAreNotReturnedButStillParsed) {
-  EXPECT_TRUE(ImportCastList(PageText(), table, templates, RowList::Release).empty());
+  EXPECT_TRUE(ImportCastList(PageText(), table, templates, RowList::Release).rows.empty());
   EXPECT_EQ(table.count, 2);
 }
 
@@ -76,9 +77,68 @@ TEST_F(ImportCastListTest, RecordsAreAppended) {
 }
 
 TEST_F(ImportCastListTest, NothingCapturedGivesNothing) {
-  EXPECT_TRUE(ImportCastList(std::vector<std::string>{}, table, templates, RowList::Keep).empty());
-  EXPECT_TRUE(ImportCastList(std::string(), table, templates, RowList::Keep).empty());
+  const CastImport fromLines =
+      ImportCastList(std::vector<std::string>{}, table, templates, RowList::Keep);
+  EXPECT_TRUE(fromLines.rows.empty());
+  EXPECT_FALSE(fromLines.layout.has_value());
+  const CastImport fromText = ImportCastList(std::string(), table, templates, RowList::Keep);
+  EXPECT_TRUE(fromText.rows.empty());
+  EXPECT_FALSE(fromText.layout.has_value());
   EXPECT_EQ(table.count, 0);
+}
+
+TEST_F(ImportCastListTest, EveryFixtureIsReadInItsOwnLayout) {
+  for (const LayoutFixture& fixture : LayoutFixtures()) {
+    SCOPED_TRACE(fixture.file);
+    const std::string page = ReadFixture(fixture.file);
+    for (const RowList rowList : {RowList::Release, RowList::Keep}) {
+      PrepareCastTable(table);
+      const CastImport imported = ImportCastList(page, table, templates, rowList);
+      EXPECT_EQ(imported.layout, fixture.layout);
+      EXPECT_EQ(RecordsOf(table), fixture.records);
+      // With the rows kept they still make up the captured text, glued.
+      std::string rows;
+      for (const std::string& entry : imported.rows) rows += entry;
+      EXPECT_EQ(rows, rowList == RowList::Keep ? Glued(page) : "");
+    }
+  }
+}
+
+TEST_F(ImportCastListTest, OneLayoutAlone) {
+  const std::string fullCredits = ReadFixture("full_credits_page.html");
+  struct {
+    const char* name;
+    std::string page;
+    PageLayout only;
+    std::optional<PageLayout> layout;
+    std::int32_t records;
+  } const cases[] = {
+      {"classic page as classic", PageText(), PageLayout::Classic, PageLayout::Classic, 2},
+      {"later page as classic finds nobody", fullCredits, PageLayout::Classic, std::nullopt, 0},
+      {"later page in its own layout", fullCredits, PageLayout::FullCredits,
+       PageLayout::FullCredits, 11},
+      {"later page in another later layout", fullCredits, PageLayout::List, std::nullopt, 0},
+      {"classic page in a later layout finds nobody",
+       PageText(), PageLayout::List, std::nullopt, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrepareCastTable(table);
+    const CastImport imported = ImportCastList(c.page, table, templates, RowList::Release, c.only);
+    EXPECT_EQ(imported.layout, c.layout);
+    EXPECT_EQ(table.count, c.records);
+  }
+}
+
+TEST_F(ImportCastListTest, ClassicFirstAndTheLaterLayoutsOnlyWhenItFindsNobody) {
+  // A full-credits page that also holds one classic section: the classic reading wins alone.
+  const std::string page =
+      ReadFixture("full_credits_page.html") +
+      "<table><tr><td class=\"blackcatheader\">Cast</td></tr><tr><td><a href=\"/name/nm9/\">"
+      "Zed</a></td><td>Cook</td></tr></table>";
+  const CastImport imported = ImportCastList(page, table, templates, RowList::Release);
+  EXPECT_EQ(imported.layout, PageLayout::Classic);
+  EXPECT_EQ(NamesAndRoles(table), (std::vector<std::string>{"Zed|[[Cook]]"}));
 }
 
 }  // namespace

@@ -29,5 +29,31 @@ TEST(PersonAddress, TargetsBecomeAbsoluteAddressesOnce) {
   }
 }
 
+TEST(CanonicalPersonAddress, OneAddressPerPerson) {
+  constexpr std::string_view kAnn = "https://www.imdb.com/name/nm0000001/";
+  struct {
+    const char* name;
+    const char* target;
+    std::optional<std::string_view> address;
+  } const cases[] = {
+      {"empty", "", std::nullopt},
+      {"no person", "/title/tt0000001/characters/nm0000001", std::nullopt},
+      {"no digits", "/name/nmx/", std::nullopt},
+      {"site path", "/name/nm0000001/", kAnn},
+      {"tracking query", "/name/nm0000001/?ref_=ttfc_fc_cl_t1", kAnn},
+      {"no closing slash", "/name/nm0000001?ref_=x", kAnn},
+      {"browser copy", "https://www.imdb.com/name/nm0000001/?ref_=tt_cl", kAnn},
+      {"other host and scheme", "http://m.imdb.com/name/nm0000001", kAnn},
+      {"capitals", "/NAME/NM0000001/", kAnn},
+      {"further path", "/name/nm0000001/bio", kAnn},
+      {"a later person path", "/name/nmx/name/nm0000001/", kAnn},
+      {"eight digits", "/name/nm12345678/", "https://www.imdb.com/name/nm12345678/"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CanonicalPersonAddress(c.target), c.address);
+  }
+}
+
 }  // namespace
 }  // namespace plevorin

@@ -6,6 +6,7 @@
 #include "lib/superar/sort.h"
 #include "lib/superar/table_core.h"
 #include "wiki/maker_home_page.h"
+#include "wiki/templates/template_presets.h"
 
 namespace plevorin {
 namespace {
@@ -151,6 +152,74 @@ TEST_F(RenderWikiTest, EveryPieceComesFromTheTemplates) {
   EXPECT_EQ(Render(),
             "<h2>Crew</h2>\n<table>\n<td><a href=/a>Ann</a></td><td>R</td>\n</tr>\n"
             "</table>\n");
+}
+
+TEST_F(RenderWikiTest, NamesAndRolesCannotBreakTheTable) {
+  Add("Cast", "Ann|Lee", "A1", "[[Bob|Jim]] | x");
+  Add("Crew", "Bo || Cy", "", "a\n!b\n|}");
+  EXPECT_EQ(Render(), "== Cast ==\n" + kTableStart +
+                          "| [A1 Ann&#124;Lee]\n"
+                          "| [[Bob|Jim]] &#124; x\n"
+                          "| \"\"\n"
+                          "|}\n"
+                          "\n"
+                          "== Crew ==\n" +
+                          kTableStart +
+                          "| Bo &#124;&#124; Cy\n"
+                          "| a\n"
+                          "&#33;b\n"
+                          "&#124;}\n"
+                          "|}\n"
+                          "\n");
+}
+
+TEST_F(RenderWikiTest, ACellThatBeginsALineEscapesItsExclamationMark) {
+  ASSERT_TRUE(templates.SetValue("cell actor start", "\"|\"$"));
+  ASSERT_TRUE(templates.SetValue("cell role start", "\"|\"$"));
+  Add("Crew", "!Ann", "", "!Bang");
+  EXPECT_EQ(Render(), "== Crew ==\n" + kTableStart + "|\n&#33;Ann\n|\n&#33;Bang\n|}\n\n");
+}
+
+TEST_F(RenderWikiTest, CastKeysStandInForThePlainOnesInTheCastSectionOnly) {
+  templates.AddRow("Cast table start", "{|$! A !! B !! C$");
+  templates.AddRow("cast cell quote start", "\"| -\"");
+  Add("Cast", "Ann", "", "R");
+  Add("Crew", "Bo", "", "S");
+  EXPECT_EQ(Render(),
+            "== Cast ==\n{|\n! A !! B !! C\n| Ann\n| R\n| -\n|}\n\n"
+            "== Crew ==\n" +
+                kTableStart + "| Bo\n| S\n|}\n\n");
+}
+
+TEST_F(RenderWikiTest, CastBulletsMakeTheCastAList) {
+  const TemplateList bullets(kCastBulletTemplates);
+  Add("Cast", "Ann|Lee", "A1", "Himself (segment \"Pilot\")");
+  Add("Cast", "Bo", "", "");
+  Add("Crew", "Cy", "A3", "grip");
+  EXPECT_EQ(RenderWiki(table, bullets, QuotedComments::Linked),
+            "== Cast ==\n"
+            "* [[Ann&#124;Lee]] as Himself (segment \"[[Pilot]]\")\n"
+            "* [[Bo]]\n"
+            "\n"
+            "== Crew ==\n"
+            "{| class=\"wikitable sortable\"\n"
+            "! Name !! Role\n"
+            "|-\n"
+            "| [A3 Cy]\n"
+            "| grip\n"
+            "|}\n"
+            "\n");
+}
+
+TEST_F(RenderWikiTest, ALongCastListEndsWithTheCreditLine) {
+  const TemplateList bullets(kCastBulletTemplates);
+  AddRows("Cast", 5);
+  EXPECT_EQ(RenderWiki(table, bullets, QuotedComments::Linked).find("plevorin freeware"),
+            std::string::npos);
+  AddRows("Cast", 1);
+  EXPECT_TRUE(RenderWiki(table, bullets, QuotedComments::Linked)
+                  .ends_with("* [[P1]] as R\n<div style=\"font-size:75%; text-align:right\">[" +
+                             std::string(kMakerHomePage) + " plevorin freeware]</div>\n\n"));
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 
 namespace plevorin {
 
-TemplateList::TemplateList() {
-  rows_.reserve(kDefaultTemplates.size());
-  for (const TemplateDefault& row : kDefaultTemplates) {
-    rows_.push_back({std::string(row.key), std::string(row.value)});
-  }
+TemplateList::TemplateList() : TemplateList(kDefaultTemplates) {}
+
+TemplateList::TemplateList(std::span<const TemplateDefault> rows) {
+  rows_.reserve(rows.size());
+  for (const TemplateDefault& row : rows) AddRow(row.key, row.value);
 }
 
 std::int32_t TemplateList::RowCount() const {
@@ -30,6 +30,10 @@ bool TemplateList::SetValue(std::string_view key, std::string_view value) {
   if (row == 0) return false;
   rows_[static_cast<std::size_t>(row - 1)].value = value;
   return true;
+}
+
+void TemplateList::AddRow(std::string_view key, std::string_view value) {
+  rows_.push_back({std::string(key), std::string(value)});
 }
 
 std::int32_t FindTemplateRow(const TemplateStore& store, std::string_view key) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,10 +48,12 @@ inline constexpr std::array<TemplateDefault, 18> kDefaultTemplates = {{
     {"External link end", "\"]\""},
 }};
 
-// A store kept in memory; it starts with the default rows in their order.
+// A store kept in memory; it starts with the default rows in their order, or with the rows of
+// a preset.
 class TemplateList final : public TemplateStore {
  public:
   TemplateList();
+  explicit TemplateList(std::span<const TemplateDefault> rows);
 
   [[nodiscard]] std::int32_t RowCount() const override;
   [[nodiscard]] std::string_view RowKey(std::int32_t row) const override;
@@ -59,6 +62,8 @@ class TemplateList final : public TemplateStore {
   // Stores `value` in the row that TemplateText would read for `key` (the first whose key equals
   // it lower-cased); false, and nothing changed, when no row matches.
   bool SetValue(std::string_view key, std::string_view value);
+  // Adds a row after the last one.
+  void AddRow(std::string_view key, std::string_view value);
 
  private:
   struct Row {

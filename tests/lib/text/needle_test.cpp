@@ -44,6 +44,29 @@ TEST(Needle, FoldedSearchAgreesWithLoweredCopies) {
   }
 }
 
+TEST(Needle, LongExactNeedlesAgreeWithAPlainSearch) {
+  // Few distinct bytes, so that partial matches and every skip length occur.
+  std::mt19937 random(777);
+  std::uniform_int_distribution<int> letter(0, 3);
+  std::uniform_int_distribution<std::size_t> length(8, 14);
+  const auto text = [&](std::size_t n) {
+    std::string t;
+    for (std::size_t i = 0; i < n; ++i) t += static_cast<char>("ab-\xE9"[letter(random)]);
+    return t;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    const std::string sub = text(length(random));
+    const std::string haystack = text(60) + (round % 3 == 0 ? sub : "") + text(20);
+    const Needle needle(sub, Case::Exact);
+    SCOPED_TRACE("sub '" + sub + "' text '" + haystack + "'");
+    for (std::size_t from = 0; from <= haystack.size() + 1; from += 5) {
+      ASSERT_EQ(needle.FindIn(haystack, from), std::string_view(haystack).find(sub, from));
+    }
+  }
+  EXPECT_EQ(Needle("name-credits", Case::Exact).FindIn("name-credit"), Needle::npos);
+  EXPECT_EQ(Needle("name-credits", Case::Exact).FindIn("a name-credits"), 2u);
+}
+
 TEST(Needle, ExactCaseAndTextsWithoutLetters) {
   EXPECT_EQ(Needle("Ab", Case::Exact).FindIn("ab Ab"), 3u);
   EXPECT_EQ(Needle("ab", Case::Ignore).FindIn("xAB"), 1u);

@@ -48,5 +48,16 @@ TEST(TemplateStore, SetValueChangesTheRowThatIsRead) {
   EXPECT_EQ(list.RowCount(), 18);
 }
 
+TEST(TemplateStore, ListFromOtherRowsAndAddedRows) {
+  const TemplateDefault rows[] = {{"Header start", "x"}, {"header start", "y"}};
+  TemplateList list(rows);
+  ASSERT_EQ(list.RowCount(), 2);
+  EXPECT_EQ(FindTemplateRow(list, "HEADER START"), 1);
+  list.AddRow("Cast list item", "* name");
+  EXPECT_EQ(list.RowCount(), 3);
+  EXPECT_EQ(FindTemplateRow(list, "cast list item"), 3);
+  EXPECT_EQ(list.RowValue(3), "* name");
+}
+
 }  // namespace
 }  // namespace plevorin

@@ -1,0 +1,34 @@
+// Reading one tag of HTML markup as plain text: where it ends, its name, and its attributes,
+// without building a document tree. The later cast-list layouts are read with these.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace plevorin {
+
+// The offset just past the ">" that ends the tag whose "<" is at `open`, or npos when no ">"
+// follows. A ">" inside a quoted attribute value (a quote right after "=") does not end it.
+[[nodiscard]] std::size_t TagEnd(std::string_view markup, std::size_t open);
+
+// The name of a tag ("<td class=x>" and "</TD>" give "td" and "TD"): the letters and digits
+// after "<" and an optional "/". Empty for a comment or a stray "<".
+[[nodiscard]] std::string_view TagName(std::string_view tag);
+
+// Whether the tag is an end tag ("</td>").
+[[nodiscard]] bool IsEndTag(std::string_view tag);
+
+// The raw value of the attribute `name` (ignoring case) of a start tag: between its quotes, or
+// up to the next blank or ">" when unquoted; "" for an attribute without a value; nullopt when
+// the tag has no such attribute. References in the value are not decoded.
+[[nodiscard]] std::optional<std::string_view> AttributeValue(std::string_view tag,
+                                                             std::string_view name);
+
+// Whether the tag's class attribute lists `className` (exact case, as HTML compares them).
+[[nodiscard]] bool HasClass(std::string_view tag, std::string_view className);
+// Whether a class attribute's value lists `className`, for asking about several classes of one
+// tag without reading its attributes each time.
+[[nodiscard]] bool ListsClass(std::string_view classes, std::string_view className);
+
+}  // namespace plevorin
