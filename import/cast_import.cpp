@@ -1,11 +1,11 @@
 #include "import/cast_import.h"
 
+#include <string>
 #include <utility>
 
 #include "import/cast_parser.h"
 #include "import/layouts/later_layouts.h"
 #include "import/row_cutter.h"
-#include "lib/text/lines.h"
 
 namespace plevorin {
 namespace {
@@ -68,9 +68,18 @@ CastImport ImportCastList(const std::vector<std::string>& lines, ArrayOfFiles& t
 
 CastImport ImportCastList(std::string text, ArrayOfFiles& table, const TemplateStore& templates,
                           RowList rowList, std::optional<PageLayout> only) {
-  std::vector<std::string> lines = SplitLines(text);
-  std::string().swap(text);
-  return ParseCutRows(CutRows(std::move(lines)), table, templates, rowList, only);
+  // The row cutter glues the lines together and gives the same rows however the text is split,
+  // so the line breaks are dropped in place and the rows cut from the one line that is left: a
+  // text of many short lines needs no string per line. No text gives no line and so no rows.
+  std::vector<std::string> rows;
+  if (!text.empty()) {
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    std::vector<std::string> line;  // not {std::move(text)}: a list's elements are copied
+    line.push_back(std::move(text));
+    rows = CutRows(std::move(line));
+    std::vector<std::string>().swap(line);  // the text goes as soon as the rows are cut
+  }
+  return ParseCutRows(std::move(rows), table, templates, rowList, only);
 }
 
 }  // namespace plevorin

@@ -30,8 +30,10 @@ CastImport ImportCastList(const std::vector<std::string>& lines, ArrayOfFiles& t
                           const TemplateStore& templates, RowList rowList,
                           std::optional<PageLayout> only = std::nullopt);
 
-// The same for a whole captured text, first split into lines (SplitLines); the text and its
-// lines are released as soon as they have been used.
+// The same for a whole captured text, split into lines as SplitLines splits it (line feeds,
+// carriage returns and their pairs; "" gives no line and so no rows). The lines are not made:
+// the breaks are dropped in place, which gives the same rows, and the text is released as soon
+// as the rows are cut.
 CastImport ImportCastList(std::string text, ArrayOfFiles& table, const TemplateStore& templates,
                           RowList rowList, std::optional<PageLayout> only = std::nullopt);
 

@@ -63,6 +63,21 @@ class RowSearch {
   std::size_t endFrom_ = 0;
 };
 
+// The number of entries that CutRows makes of one line: the list is made at its full size at
+// once, so a line of many small rows never holds a list and its grown copy together.
+std::size_t EntryCountOfLine(std::string_view line) {
+  RowSearch search;
+  std::size_t count = 1;  // the text after the last row
+  std::size_t consumed = 0;
+  std::size_t start = 0;
+  std::size_t end = 0;
+  while (search.Next(line, consumed, start, end)) {
+    count += start > consumed ? 2 : 1;
+    consumed = end;
+  }
+  return count;
+}
+
 // CutRows over `lines`; when they may be taken apart (not const), a line that is exactly one row
 // is moved into the list instead of copied.
 template <typename Lines>
@@ -70,6 +85,7 @@ std::vector<std::string> CutRowsOf(Lines& lines) {
   constexpr bool kMayTakeLines = !std::is_const_v<Lines>;
   std::vector<std::string> rows;
   if (lines.empty()) return rows;
+  if (lines.size() == 1) rows.reserve(EntryCountOfLine(lines.front()));
   RowSearch search;
   std::string buffer;
   for (auto& line : lines) {

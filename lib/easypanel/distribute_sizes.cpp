@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 
 #include "lib/text/number_parse.h"
 
@@ -78,6 +79,39 @@ void ShareOut(ItemTable& table, std::int32_t total) {
   }
 }
 
+// The pixels that still pass one at a time, in list order, to or from the active items, a pass
+// over the list at a time: an item found at its limit on its turn drops out and takes no pixel.
+// `roomOf` tells how many more pixels an active item can take or give before that; `step` is +1
+// (taking) or -1 (giving). The passes in which no item reaches its limit and the excess does not
+// run out are made at once, so the work grows with the number of items, not with the pixels.
+template <typename RoomOf, typename AtLimit>
+void HandOutPixels(ItemTable& table, std::int64_t excess, std::size_t active, std::int64_t step,
+                   RoomOf roomOf, AtLimit atLimit) {
+  while (excess > 0 && active > 0) {
+    std::int64_t passes = excess / static_cast<std::int64_t>(active);
+    for (std::size_t i = 0; i < table.count && passes > 0; ++i) {
+      if (table.items[i].active) passes = std::min(passes, roomOf(table.items[i]));
+    }
+    if (passes > 0) {
+      for (std::size_t i = 0; i < table.count; ++i) {
+        if (table.items[i].active) table.items[i].size += step * passes;
+      }
+      excess -= passes * static_cast<std::int64_t>(active);
+    }
+    for (std::size_t i = 0; i < table.count && excess > 0; ++i) {
+      Item& item = table.items[i];
+      if (!item.active) continue;
+      if (atLimit(item)) {
+        item.active = false;
+        --active;
+      } else {
+        item.size += step;
+        --excess;
+      }
+    }
+  }
+}
+
 void RaiseToMinimums(ItemTable& table) {
   std::int64_t excess = 0;
   std::size_t active = table.count;
@@ -91,19 +125,11 @@ void RaiseToMinimums(ItemTable& table) {
       --active;
     }
   }
-  while (excess > 0 && active > 0) {
-    for (std::size_t i = 0; i < table.count && excess > 0; ++i) {
-      Item& item = table.items[i];
-      if (!item.active) continue;
-      if (item.size <= item.minimum) {
-        item.active = false;
-        --active;
-      } else {
-        --item.size;
-        --excess;
-      }
-    }
-  }
+  // An item without a minimum (kNoLimit, -1) gives pixels down to -1.
+  HandOutPixels(
+      table, excess, active, -1,
+      [](const Item& item) { return std::max<std::int64_t>(item.size - item.minimum, 0); },
+      [](const Item& item) { return item.size <= item.minimum; });
 }
 
 void CutToMaximums(ItemTable& table) {
@@ -119,19 +145,13 @@ void CutToMaximums(ItemTable& table) {
       --active;
     }
   }
-  while (excess > 0 && active > 0) {
-    for (std::size_t i = 0; i < table.count && excess > 0; ++i) {
-      Item& item = table.items[i];
-      if (!item.active) continue;
-      if (item.maximum != kNoLimit && item.size >= item.maximum) {
-        item.active = false;
-        --active;
-      } else {
-        ++item.size;
-        --excess;
-      }
-    }
-  }
+  HandOutPixels(
+      table, excess, active, +1,
+      [](const Item& item) {
+        return item.maximum == kNoLimit ? std::numeric_limits<std::int64_t>::max()
+                                        : std::max<std::int64_t>(item.maximum - item.size, 0);
+      },
+      [](const Item& item) { return item.maximum != kNoLimit && item.size >= item.maximum; });
 }
 
 std::string Distribute(ItemTable& table, std::int32_t total) {

@@ -64,15 +64,27 @@ std::string SpliceMatches(std::string_view text, std::span<const Position> match
 
 }  // namespace
 
+std::size_t ReplaceRepeatLengthLimit(std::size_t sourceLength) {
+  return kReplaceRepeatGrowth * sourceLength + kReplaceRepeatSlack;
+}
+
+std::size_t ReplaceRepeatWorkBudget(std::size_t sourceLength) {
+  return kReplaceRepeatWork * (sourceLength + kReplaceRepeatSlack);
+}
+
 void ReplaceInit(ReplaceT& replace) {
   PosInfoInit(replace);
   replace.maxCount = kUnlimited;
   replace.stopAfterPass = 0;
   replace.repeat = true;
+  replace.passes = 0;
+  replace.bounded = false;
 }
 
 std::string ReplaceRun(ReplaceT& replace, std::string_view search, std::string_view replacement,
                        std::string_view source) {
+  replace.passes = 0;
+  replace.bounded = false;
   if (PosCase(search, source, replace.caseSensitive) == 0) return std::string(source);
   const std::int32_t savedOccurrence = replace.occurrence;
   const std::int32_t savedMaxCount = replace.maxCount;
@@ -93,6 +105,11 @@ std::string ReplaceRun(ReplaceT& replace, std::string_view search, std::string_v
     replace.stopAfterPass = replacement.empty() || PosCase(replacement, search) == 1 ? 1 : 0;
   }
 
+  // The bounds of the passes after the first (replace.h).
+  const std::size_t lengthLimit = ReplaceRepeatLengthLimit(source.size());
+  const std::size_t workBudget = ReplaceRepeatWorkBudget(source.size());
+  std::size_t repeatWork = 0;  // bytes searched by the passes after the first
+
   std::string result(source);
   while (true) {
     PosInfoFind(replace, search, result);
@@ -100,10 +117,22 @@ std::string ReplaceRun(ReplaceT& replace, std::string_view search, std::string_v
     // Only the last matches that the budget allows are replaced, so that a run asked for the
     // last occurrence replaces the last one whatever the lengths.
     std::span<const Position> matches(replace.positions.data() + 1,
-                                       static_cast<std::size_t>(replace.count));
+                                      static_cast<std::size_t>(replace.count));
     if (matches.size() > static_cast<std::size_t>(replace.maxCount)) {
       matches = matches.last(static_cast<std::size_t>(replace.maxCount));
     }
+    if (replace.passes > 0) {
+      repeatWork += result.size();
+      // Splices that overlap leave the text shorter than this estimate of its new length.
+      const bool tooLong =
+          replacement.size() > search.size() &&
+          result.size() + matches.size() * (replacement.size() - search.size()) > lengthLimit;
+      if (tooLong || repeatWork > workBudget) {
+        replace.bounded = true;
+        break;
+      }
+    }
+    ++replace.passes;
     if (replacement.size() == search.size()) {
       replace.maxCount -= OverwriteMatches(result, matches, replacement, replace.maxCount);
     } else {

@@ -31,11 +31,19 @@ std::optional<TagSpan> TagPair::Innermost(std::string_view text) const {
     blanked = text;
     searched = blanked;
   }
-  std::size_t from = 0;
+  std::size_t from = 0;  // the end of the passed-over part
   while (true) {
-    const std::size_t endTag = end_.FindIn(searched, holdsSpace_ ? 0 : from);
+    std::size_t endTag = end_.FindIn(searched, holdsSpace_ ? 0 : from);
     if (endTag == Needle::npos) return std::nullopt;
-    const std::size_t start = LastStartBefore(searched, holdsSpace_ ? 0 : from, endTag);
+    std::size_t start = LastStartBefore(searched, holdsSpace_ ? 0 : from, endTag);
+    if (start == Needle::npos && endTag + end_.size() <= from) {
+      // An end tag of blanks only, found again inside the blanked part: blanking anew would
+      // change nothing, and the rule would search forever. It is passed over with the part it
+      // lies in: the search goes on with the first end tag that reaches past the part.
+      endTag = end_.FindIn(searched, from + 1 - end_.size());
+      if (endTag == Needle::npos) return std::nullopt;
+      start = LastStartBefore(searched, 0, endTag);
+    }
     if (start != Needle::npos) return TagSpan{start, endTag + end_.size()};
     from = endTag + end_.size();
     if (holdsSpace_) {

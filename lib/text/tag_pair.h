@@ -38,7 +38,9 @@ class TagPair {
   // The first end tag that has a start tag before it, paired with the last start tag before it
   // (start tags counted from the left without overlap). An end tag without a start tag before
   // it is passed over together with everything before it. Tags without spaces are searched in
-  // place; tags with spaces are searched in a copy whose passed-over part is blanked out.
+  // place; tags with spaces are searched in a copy whose passed-over part is blanked out. An end
+  // tag of blanks only that lies wholly in the blanked part is passed over too (blanking it
+  // again would change nothing, and the search would never end).
   [[nodiscard]] std::optional<TagSpan> Innermost(std::string_view text) const;
 
   // The text between the tags of a span found in `text`.

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "cast/cast_fields.h"
 #include "cast/cast_table.h"
+#include "import/row_cutter.h"
 #include "lib/superar/table_core.h"
+#include "lib/text/lines.h"
 #include "tests/import/layouts/layout_fixtures.h"
 
 namespace plevorin {
@@ -63,6 +67,49 @@ TEST_F(ImportCastListTest, TextSplitsIntoTheSameLines) {
   PrepareCastTable(table);
   EXPECT_EQ(ImportCastList(PageText(), table, templates, RowList::Keep).rows, fromLines);
   EXPECT_EQ(NamesAndRoles(table), records);
+}
+
+// The text overload drops the breaks in place instead of splitting the text into lines: for
+// pages cut at random places, with every kind of line end and with breaks inside tags, it gives
+// the rows and records of the lines that SplitLines makes of the same text.
+TEST_F(ImportCastListTest, TextGivesTheRowsOfItsLinesForAnySplit) {
+  const std::string page = [] {
+    std::string text;
+    for (const std::string& line : kPageLines) text += line;
+    return text + "<TR><td><a href=\"/name/nm3/\">Cy</a></td><td>Cook</td></tR>tail<tr";
+  }();
+  const char* const breaks[] = {"\n", "\r", "\r\n", "\n\r", "\r\r", "\n\n"};
+  std::mt19937 random(6);
+  for (int round = 0; round < 400; ++round) {
+    std::string text;
+    for (std::size_t at = 0; at < page.size();) {
+      const std::size_t piece = 1 + random() % 40;
+      text += page.substr(at, piece);
+      at += piece;
+      if (random() % 3 != 0) text += breaks[random() % std::size(breaks)];
+    }
+    if (round % 4 == 0) text = breaks[random() % std::size(breaks)] + text;
+    SCOPED_TRACE(::testing::PrintToString(text));
+    ArrayOfFiles fromLines;
+    PrepareCastTable(fromLines);
+    const std::vector<std::string> rows =
+        ImportCastList(SplitLines(text), fromLines, templates, RowList::Keep).rows;
+    PrepareCastTable(table);
+    ASSERT_EQ(ImportCastList(text, table, templates, RowList::Keep).rows, rows);
+    ASSERT_EQ(NamesAndRoles(table), NamesAndRoles(fromLines));
+    ASSERT_EQ(table.count, 3);
+  }
+}
+
+// Text that holds only line breaks is one empty line: one empty entry, as its lines give.
+TEST_F(ImportCastListTest, OnlyBreaksGiveOneEmptyEntry) {
+  for (const char* text : {"\n", "\r", "\r\n", "\n\r\n\r"}) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(text)));
+    EXPECT_EQ(ImportCastList(std::string(text), table, templates, RowList::Keep).rows,
+              std::vector<std::string>{""});
+    EXPECT_EQ(CutRows(SplitLines(text)), std::vector<std::string>{""});
+  }
+  EXPECT_EQ(table.count, 0);
 }
 
 TEST_F(ImportCastListTest, ReleasedRowsAreNotReturnedButStillParsed) {

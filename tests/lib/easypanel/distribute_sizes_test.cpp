@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "lib/text/number_parse.h"
 
 namespace plevorin {
 namespace {
@@ -89,6 +95,121 @@ TEST(DistributeSizes, RangeErrorBeyondTwoHundredItems) {
     EXPECT_STREQ(error.what(), "Range check error");
   }
   EXPECT_THROW((void)DistributeSizes(0, std::string(200, ',')), std::out_of_range);
+}
+
+// DistributeSizes as its header describes it, pixel by pixel: the reference for small totals.
+std::string PixelByPixel(std::int32_t total, std::string_view specs) {
+  struct Item {
+    double weight = 0.1;
+    std::int64_t minimum = -1;
+    std::int64_t maximum = -1;
+    std::int64_t size = 0;
+    bool active = true;
+  };
+  std::vector<Item> items;
+  while (true) {
+    const std::size_t comma = specs.find(',');
+    std::string_view spec = specs.substr(0, comma);
+    Item item;
+    std::string_view parts[3];
+    for (std::string_view& part : parts) {
+      const std::size_t bar = spec.find('|');
+      part = spec.substr(0, bar);
+      spec = bar == std::string_view::npos ? std::string_view() : spec.substr(bar + 1);
+    }
+    if (const double weight = RealOfText(parts[0], 0); weight > 0) item.weight = weight;
+    item.minimum = std::max<std::int64_t>(IntOfText(parts[1]), -1);
+    item.maximum = std::max<std::int64_t>(IntOfText(parts[2]), -1);
+    if (item.minimum != -1 && item.maximum != -1 && item.maximum < item.minimum) {
+      item.maximum = item.minimum;
+    }
+    items.push_back(item);
+    if (comma == std::string_view::npos) break;
+    specs.remove_prefix(comma + 1);
+  }
+  double weightSum = 0;
+  for (const Item& item : items) weightSum += item.weight;
+  std::int64_t rest = total;
+  for (Item& item : items) {
+    item.size = static_cast<std::int64_t>(total * (item.weight / weightSum * 100) / 100);
+    rest -= item.size;
+  }
+  for (std::size_t i = 0; rest > 0; i = (i + 1) % items.size(), --rest) ++items[i].size;
+  // Raising to minimums, then cutting to maximums, one pixel per turn.
+  for (int phase = 0; phase < 2; ++phase) {
+    std::int64_t excess = 0;
+    std::size_t active = items.size();
+    for (Item& item : items) {
+      item.active = true;
+      const bool below = phase == 0 && item.minimum != -1 && item.size <= item.minimum;
+      const bool above = phase == 1 && item.maximum != -1 && item.size >= item.maximum;
+      if (below || above) {
+        excess += below ? item.minimum - item.size : item.size - item.maximum;
+        item.size = below ? item.minimum : item.maximum;
+        item.active = false;
+        --active;
+      }
+    }
+    while (excess > 0 && active > 0) {
+      for (std::size_t i = 0; i < items.size() && excess > 0; ++i) {
+        Item& item = items[i];
+        if (!item.active) continue;
+        const bool atLimit = phase == 0 ? item.size <= item.minimum
+                                        : item.maximum != -1 && item.size >= item.maximum;
+        if (atLimit) {
+          item.active = false;
+          --active;
+        } else {
+          item.size += phase == 0 ? -1 : 1;
+          --excess;
+        }
+      }
+    }
+  }
+  std::string out;
+  for (const Item& item : items) out += (out.empty() ? "" : ",") + std::to_string(item.size);
+  return out;
+}
+
+TEST(DistributeSizes, LimitsGiveThePixelByPixelResult) {
+  std::mt19937 random(63);
+  const auto number = [&random](int low, int high) {
+    return std::to_string(std::uniform_int_distribution<int>(low, high)(random));
+  };
+  for (int round = 0; round < 5000; ++round) {
+    std::string specs;
+    for (int n = 1 + static_cast<int>(random() % 6); n > 0; --n) {
+      if (!specs.empty()) specs += ',';
+      specs += number(0, 5);
+      if (random() % 3 != 0) specs += '|' + (random() % 3 == 0 ? "" : number(-2, 400));
+      if (random() % 2 != 0) specs += '|' + (random() % 3 == 0 ? "" : number(-2, 400));
+    }
+    const std::int32_t total = std::uniform_int_distribution<std::int32_t>(-50, 1500)(random);
+    SCOPED_TRACE(std::to_string(total) + " over " + specs);
+    ASSERT_EQ(DistributeSizes(total, specs), PixelByPixel(total, specs));
+  }
+}
+
+// Pixels past a limit are handed on a pass at a time, not one by one: huge totals and limits
+// take no more work than small ones (pixel by pixel, these rows took minutes).
+TEST(DistributeSizes, HugeTotalsAndLimits) {
+  struct Row {
+    std::int32_t total;
+    const char* specs;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {859'000'000, "||100,0.1", "100,858999900"},
+      {2'000'000'000, "1|0|10,1|0|1000,1", "10,1000,1999998990"},
+      {100, "|2000000000,1,1", "2000000000,-1,-1"},
+      {2'147'483'647, "1|2147483647,1|2147483647", "2147483647,2147483647"},
+      {-2'147'483'647, "1|0|5,1", "0,-1073741823"},
+      {300, "1|0|10,1|0|120,1|0|130,1|0|1000", "10,97,97,96"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.specs);
+    EXPECT_EQ(DistributeSizes(row.total, row.specs), row.expected);
+  }
 }
 
 TEST(DistributeEqually, EqualSharesOfOneHundred) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace plevorin {
 namespace {
@@ -35,6 +38,119 @@ TEST(ReplaceAll, PassRules) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(ReplaceAll(row.search, row.replacement, row.text), row.expected);
   }
+}
+
+// ReplaceAll as the engine runs it without bounds: all overlapping matches collected, then
+// overwritten in place (same length) or spliced from the last to the first. Stops after
+// `maxPasses` passes or once the text is longer than 4 000 bytes; `ended` tells whether the
+// search text was gone by then.
+std::string UnboundedReplaceAll(const std::string& search, const std::string& replacement,
+                                std::string text, int maxPasses, bool& ended) {
+  ended = false;
+  for (int pass = 0; pass < maxPasses && text.size() <= 4000; ++pass) {
+    std::vector<std::size_t> matches;
+    for (std::size_t at = text.find(search); at != std::string::npos;
+         at = text.find(search, at + 1)) {
+      matches.push_back(at);
+    }
+    if (matches.empty()) {
+      ended = true;
+      return text;
+    }
+    if (replacement.size() == search.size()) {
+      std::size_t previousEnd = 0;
+      for (std::size_t at : matches) {
+        if (at < previousEnd) continue;
+        text.replace(at, replacement.size(), replacement);
+        previousEnd = at + search.size();
+      }
+    } else {
+      for (auto it = matches.rbegin(); it != matches.rend(); ++it) {
+        text = text.substr(0, *it) + replacement + text.substr(std::min(text.size(), *it + search.size()));
+      }
+    }
+    if (replacement.find(search) != std::string::npos || replacement == search) {
+      ended = true;
+      return text;
+    }
+  }
+  return text;
+}
+
+TEST(ReplaceAll, RepeatedPassesAreBounded) {
+  struct Row {
+    const char* name;
+    std::string search;
+    std::string replacement;
+    std::string text;
+    std::int32_t passes;  // -1: bounded, the passes are not named
+    const char* expected;  // nullptr: only the length bound is checked
+  };
+  const std::string a1000b1000 = std::string(1000, 'a') + std::string(1000, 'b');
+  const std::string a1500b1500 = std::string(1500, 'a') + std::string(1500, 'b');
+  const Row rows[] = {
+      {"collapsing spaces ends in one pass", "  ", " ", "a" + std::string(1000, ' ') + "b", 1,
+       "a b"},
+      {"removal repeats to the end", "ab", "", a1000b1000, 1000, ""},
+      {"a growing replacement without a new match", "a", "bb", "aaaa", 1, "bbbbbbbb"},
+      {"growth that ends", "ab", "bba", "aaab", 6, "bbbbbbbbaaa"},
+      {"a match re-created at every pass", "ab", "bbaa", "aab", -1, nullptr},
+      {"the new text doubles at every pass", "ab", "bba", std::string(40, 'a') + "b", -1,
+       nullptr},
+      {"removal past the work budget", "ab", "", a1500b1500, -1, nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ReplaceT replace;
+    ReplaceInit(replace);
+    const std::string result = ReplaceRun(replace, row.search, row.replacement, row.text);
+    if (row.passes >= 0) {
+      EXPECT_FALSE(replace.bounded);
+      EXPECT_EQ(replace.passes, row.passes);
+    } else {
+      EXPECT_TRUE(replace.bounded);
+      EXPECT_NE(result.find(row.search), std::string::npos);
+    }
+    if (row.expected != nullptr) {
+      EXPECT_EQ(result, row.expected);
+    }
+    EXPECT_LE(result.size(), ReplaceRepeatLengthLimit(row.text.size()));
+    EXPECT_EQ(ReplaceAll(row.search, row.replacement, row.text), result);
+  }
+}
+
+TEST(ReplaceAll, BoundsKeepEveryRunThatEnds) {
+  // Small random runs over two letters: every one that ends within 60 passes gives the result
+  // of the unbounded passes; the others stay within the length limit.
+  std::mt19937 random(15);
+  const auto word = [&random](std::size_t low, std::size_t high) {
+    std::string text(std::uniform_int_distribution<std::size_t>(low, high)(random), 'a');
+    for (char& c : text) c = std::bernoulli_distribution(0.5)(random) ? 'a' : 'b';
+    return text;
+  };
+  int ended = 0;
+  int endless = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const std::string search = word(1, 3);
+    const std::string replacement = word(0, 5);
+    const std::string text = word(0, 14);
+    bool referenceEnded = false;
+    const std::string expected = UnboundedReplaceAll(search, replacement, text, 60, referenceEnded);
+    // A run that does not end searches some megabytes before the bounds stop it: a few do.
+    if (!referenceEnded && ++endless % 50 != 0) continue;
+    ReplaceT replace;
+    ReplaceInit(replace);
+    const std::string result = ReplaceRun(replace, search, replacement, text);
+    SCOPED_TRACE(search + " -> " + replacement + " in " + text);
+    if (referenceEnded) {
+      ++ended;
+      ASSERT_EQ(result, expected);
+      ASSERT_FALSE(replace.bounded);
+    } else {
+      ASSERT_LE(result.size(), ReplaceRepeatLengthLimit(text.size()));
+    }
+  }
+  EXPECT_GT(ended, 10000);
 }
 
 TEST(ReplaceFirstLast, ReplaceOneOccurrence) {

@@ -70,6 +70,11 @@ TEST(TagPair, InnermostPairsTheFirstEndWithTheNearestStartBeforeIt) {
       {"link text", ">", "</a>", "<a href=\"u\">N</A>", {11, 17}},
       {"tags with spaces see the blanked part", "a ", " b", " b a  b", {3, 7}},
       {"tags with spaces", "(as ", " )", "x (as y )", {2, 9}},
+      // The rule alone would find the blanked end tag again and again, without end (found by
+      // the tag-search fuzz target).
+      {"an end tag of blanks passes over the blanked part", "x", " ", "a b x c", {4, 6}},
+      {"blank end tags without a start", "x", "  ", "a    b  ", {npos, npos}},
+      {"blank start and end tags", " ", "  ", "a  b", {npos, npos}},
   };
   for (const PairRow& row : rows) {
     SCOPED_TRACE(row.name);
@@ -94,16 +99,29 @@ std::optional<TagSpan> ReferenceInnermost(std::string_view text, std::string_vie
   std::string blanked = LowerCaseText(text);
   const std::string start = LowerCaseText(startTag);
   const std::string end = LowerCaseText(endTag);
-  while (true) {
-    const std::size_t e = blanked.find(end);
-    if (e == npos) return std::nullopt;
+  const auto lastStartBefore = [&](std::size_t e) {
     std::size_t last = npos;
     for (std::size_t at = blanked.find(start); at != npos && at + start.size() <= e;
          at = blanked.find(start, at + start.size())) {
       last = at;
     }
+    return last;
+  };
+  std::size_t blankedTo = 0;
+  while (true) {
+    std::size_t e = blanked.find(end);
+    if (e == npos) return std::nullopt;
+    std::size_t last = lastStartBefore(e);
+    // Where blanking would change nothing, the rule alone would search forever: such an end tag
+    // is passed over with the blanked part.
+    if (last == npos && e + end.size() <= blankedTo) {
+      e = blanked.find(end, blankedTo + 1 - end.size());
+      if (e == npos) return std::nullopt;
+      last = lastStartBefore(e);
+    }
     if (last != npos) return TagSpan{last, e + end.size()};
-    blanked.replace(0, e + end.size(), e + end.size(), ' ');
+    blankedTo = e + end.size();
+    blanked.replace(0, blankedTo, blankedTo, ' ');
   }
 }
 
@@ -120,7 +138,8 @@ std::optional<TagSpan> ReferenceSimple(std::string_view text, std::string_view s
 // Tags with and without spaces, over texts where the tags overlap, repeat and change case.
 TEST(TagPair, AgreesWithTheRulesOnLoweredCopies) {
   const std::pair<const char*, const char*> tags[] = {{"<a", "</a>"}, {">", "</a>"}, {"aa", "]"},
-                                                      {"a ", " b"},   {"<A ", ">"},  {"x", "x"}};
+                                                      {"a ", " b"},   {"<A ", ">"},  {"x", "x"},
+                                                      {"x", " "},     {"a", "  "},   {" ", "  "}};
   const char* const pieces[] = {"<a", "</a>", "<A", "</A>", ">",  "a",  "A", " ",
                                 "b",  "]",    "x",  "X",    "aa", " b", "é"};
   std::mt19937 random(3);
