@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static ArrayOfFiles& fromLines = PreparedTable();
   ClearTable(table);
   ClearTable(fromLines);
-  const std::vector<std::string> rows = ImportCastList(text, table, templates, RowList::Keep);
+  const std::vector<std::string> rows =
+      ImportCastList(text, table, templates, RowList::Keep).rows;
   const QuotedComments comments = size % 2 == 0 ? QuotedComments::Linked : QuotedComments::Unchanged;
   const std::string wiki = RenderWiki(table, templates, comments);
   // A name of blanks only is kept (the parser tests the name before trimming it) but renders no
@@ -59,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   fuzz::Require(!anyName || !wiki.empty(), "a record with a name renders to some text");
 
-  fuzz::Require(ImportCastList(SplitLines(text), fromLines, templates, RowList::Keep) == rows,
+  fuzz::Require(ImportCastList(SplitLines(text), fromLines, templates, RowList::Keep).rows == rows,
                 "the text gives the rows of its lines");
   fuzz::Require(Records(fromLines) == Records(table), "the text gives the records of its lines");
   return 0;
