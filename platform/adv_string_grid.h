@@ -98,6 +98,8 @@ class TAdvStringGrid : public TCustomControl {
   // Moving columns always shows where the column will land.
   [[nodiscard]] bool EnhRowColMove() const { return enhRowColMove_; }
   void SetEnhRowColMove(bool on) { enhRowColMove_ = on; }
+  [[nodiscard]] TScrollType ScrollType() const { return scrollType_; }
+  void SetScrollType(TScrollType type) { scrollType_ = type; }
 
   [[nodiscard]] TGridNavigation& Navigation() { return navigation_; }
   [[nodiscard]] TGridMouseActions& MouseActions() { return mouseActions_; }
@@ -195,6 +197,7 @@ class TAdvStringGrid : public TCustomControl {
   bool editWithTags_ = false;
   bool scrollProportional_ = false;
   bool enhRowColMove_ = false;
+  TScrollType scrollType_ = TScrollType::ssNormal;
   TGridNavigation navigation_;
   TGridMouseActions mouseActions_;
   bool hintShowCells_ = false;

@@ -27,6 +27,8 @@ struct TApplication::Impl {
 
 TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr) {
   if (g_application != nullptr) throw std::logic_error("a second application was created");
+  // Taken before the window system removes the options it knows.
+  for (int i = 0; i < argc; ++i) arguments_.emplace_back(argv[i] != nullptr ? argv[i] : "");
   impl_ = std::make_unique<Impl>(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   g_application = this;

@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/screen.h"
@@ -45,6 +47,9 @@ class TApplication : public TComponent {
   // Waits for at least one message and handles what is pending.
   void HandleMessage();
 
+  // The program's arguments as main received them, the program path first.
+  [[nodiscard]] const std::vector<std::string>& Arguments() const { return arguments_; }
+
   [[nodiscard]] int HintHidePause() const { return hintHidePause_; }
   void SetHintHidePause(int ms);
 
@@ -70,6 +75,7 @@ class TApplication : public TComponent {
 
   std::unique_ptr<Impl> impl_;
   TForm* mainForm_ = nullptr;
+  std::vector<std::string> arguments_;
   bool terminated_ = false;
   int hintHidePause_ = 2500;
   TScreen screen_;

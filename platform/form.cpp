@@ -16,6 +16,11 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
   AttachPeer(std::move(peer));
   SetVisibleQuietly(false);
   SetBounds(0, 0, 320, 240);
+  Peer()->Widget()->setAcceptDrops(true);
+}
+
+void TForm::DataDropped(const TDropData& data) {
+  if (OnDropData) OnDropData(this, data);
 }
 
 TForm::~TForm() {

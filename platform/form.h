@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "platform/drop_data.h"
 #include "platform/win_control.h"
 
 namespace plevorin {
@@ -52,10 +53,15 @@ class TForm : public TWinControl {
   // Fires OnDestroy while the whole form still exists.
   void BeforeDestruction() override;
 
+  // Something was dropped onto the window where no control took it: fires OnDropData. The
+  // window takes drops only while OnDropData is assigned.
+  void DataDropped(const TDropData& data);
+
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;
   TNotifyEvent OnShow;
   TCloseEvent OnClose;
+  TDropEvent OnDropData;
 
  protected:
   void TextChanged() override;

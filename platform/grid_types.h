@@ -71,6 +71,9 @@ struct TGridMouseActions {
 };
 
 // Which scroll bars show the row or column they would scroll to while their thumb is dragged.
+// The look of the grid's scroll bars; the window system draws them in its own look whatever is set.
+enum class TScrollType { ssNormal, ssFlat, ssEncarta };
+
 enum class TScrollHintType { shNone, shVertical, shHorizontal, shBoth };
 
 // A block of cells, columns Left..Right and rows Top..Bottom, all included.

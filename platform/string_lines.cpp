@@ -37,6 +37,11 @@ void TStringLines::Delete(int index) {
   Changed();
 }
 
+void TStringLines::SetLines(std::vector<std::string> lines) {
+  lines_ = std::move(lines);
+  Changed();
+}
+
 void TStringLines::Clear() {
   if (lines_.empty()) return;
   lines_.clear();

@@ -22,6 +22,8 @@ class TStringLines {
   [[nodiscard]] std::string Text() const;
   void SetText(std::string_view text);
   [[nodiscard]] const std::vector<std::string>& Lines() const { return lines_; }
+  // Replaces all the lines at once, with one report.
+  void SetLines(std::vector<std::string> lines);
   // Replaces the lines without reporting (the window changed them itself).
   void Assign(std::vector<std::string> lines) { lines_ = std::move(lines); }
 

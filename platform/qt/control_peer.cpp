@@ -1,8 +1,10 @@
 #include "platform/qt/control_peer.h"
 
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -14,10 +16,21 @@
 #include "platform/popup_menu.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/qt_paint.h"
+#include "platform/qt/qt_text.h"
 #include "platform/win_control.h"
 
 namespace plevorin {
 namespace {
+
+TDropData DropDataOf(const QMimeData& mime) {
+  TDropData data;
+  if (mime.hasHtml()) data.html = FromQt(mime.html());
+  if (mime.hasText()) data.text = FromQt(mime.text());
+  for (const QUrl& url : mime.urls()) {
+    if (url.isLocalFile()) data.files.push_back(FromQt(url.toLocalFile()));
+  }
+  return data;
+}
 
 class PaintedWidget : public QWidget {
  public:
@@ -264,6 +277,21 @@ bool ControlPeer::eventFilter(QObject* watched, QEvent* event) {
         return false;
       case QEvent::Move:
         if (topLevel_) control_->WindowMoved(widget_->x(), widget_->y());
+        return false;
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+        if (auto* form = dynamic_cast<TForm*>(control_); form != nullptr && form->OnDropData) {
+          static_cast<QDropEvent*>(event)->acceptProposedAction();
+          return true;
+        }
+        return false;
+      case QEvent::Drop:
+        if (auto* form = dynamic_cast<TForm*>(control_); form != nullptr && form->OnDropData) {
+          auto& drop = *static_cast<QDropEvent*>(event);
+          drop.acceptProposedAction();
+          form->DataDropped(DropDataOf(*drop.mimeData()));
+          return true;
+        }
         return false;
       case QEvent::Close:
         if (auto* form = dynamic_cast<TForm*>(control_); form != nullptr) {
