@@ -1,66 +1,13 @@
 // Peak heap of the text import for input shapes that stress it: the bytes the heap holds at the
-// most during ImportCastList, beyond what it held before, against the size of the text. Its own
-// binary, since it replaces the global allocation functions to count the bytes.
+// most during ImportCastList, beyond what it held before, against the size of the text.
 #include <gtest/gtest.h>
 
-#include <cstddef>
-#include <cstdlib>
-#include <new>
+#include <cstdio>
 #include <string>
 
 #include "cast/cast_table.h"
 #include "import/cast_import.h"
-
-namespace {
-
-std::size_t heapNow = 0;
-std::size_t heapPeak = 0;
-
-// Every block starts with a header of `align` bytes that keeps its size.
-void* Allocate(std::size_t size, std::size_t align) {
-  void* block = std::aligned_alloc(align, (size + 2 * align - 1) / align * align);
-  if (block == nullptr) throw std::bad_alloc();
-  *static_cast<std::size_t*>(block) = size;
-  heapNow += size;
-  if (heapNow > heapPeak) heapPeak = heapNow;
-  return static_cast<char*>(block) + align;
-}
-
-void Release(void* pointer, std::size_t align) noexcept {
-  if (pointer == nullptr) return;
-  void* block = static_cast<char*>(pointer) - align;
-  heapNow -= *static_cast<std::size_t*>(block);
-  std::free(block);
-}
-
-constexpr std::size_t kPlain = alignof(std::max_align_t);
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size, kPlain); }
-void* operator new[](std::size_t size) { return Allocate(size, kPlain); }
-void* operator new(std::size_t size, std::align_val_t align) {
-  return Allocate(size, std::max(kPlain, static_cast<std::size_t>(align)));
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-  return Allocate(size, std::max(kPlain, static_cast<std::size_t>(align)));
-}
-void operator delete(void* p) noexcept { Release(p, kPlain); }
-void operator delete[](void* p) noexcept { Release(p, kPlain); }
-void operator delete(void* p, std::size_t) noexcept { Release(p, kPlain); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p, kPlain); }
-void operator delete(void* p, std::align_val_t align) noexcept {
-  Release(p, std::max(kPlain, static_cast<std::size_t>(align)));
-}
-void operator delete[](void* p, std::align_val_t align) noexcept {
-  Release(p, std::max(kPlain, static_cast<std::size_t>(align)));
-}
-void operator delete(void* p, std::size_t, std::align_val_t align) noexcept {
-  Release(p, std::max(kPlain, static_cast<std::size_t>(align)));
-}
-void operator delete[](void* p, std::size_t, std::align_val_t align) noexcept {
-  Release(p, std::max(kPlain, static_cast<std::size_t>(align)));
-}
+#include "tests/support/heap_count.h"
 
 namespace plevorin {
 namespace {
@@ -111,10 +58,9 @@ TEST(ImportMemory, PeakHeapStaysWithinABoundOfTheText) {
     const TemplateList templates;
     std::string text = row.text;
     const std::size_t size = text.size();
-    const std::size_t before = heapNow;
-    heapPeak = heapNow;
+    const std::size_t before = ResetHeapPeak();
     (void)ImportCastList(std::move(text), table, templates, RowList::Release);
-    const double peak = static_cast<double>(heapPeak - before) / static_cast<double>(size);
+    const double peak = static_cast<double>(HeapPeakBytes() - before) / static_cast<double>(size);
     std::printf("%-32s peak heap %.2f x the text, %d records\n", row.name, peak, table.count);
     EXPECT_LE(peak, row.bound);
   }
