@@ -98,6 +98,7 @@ class TAdvStringGrid : public TCustomControl {
   // Moving columns always shows where the column will land.
   [[nodiscard]] bool EnhRowColMove() const { return enhRowColMove_; }
   void SetEnhRowColMove(bool on) { enhRowColMove_ = on; }
+  // The scroll bars keep the desktop's look whatever the type.
   [[nodiscard]] TScrollType ScrollType() const { return scrollType_; }
   void SetScrollType(TScrollType type) { scrollType_ = type; }
 
