@@ -120,8 +120,17 @@ TEST_F(ParseRowsTest, QuoteEntitiesAreDecodedBeforeCellsAreRead) {
 }
 
 TEST_F(ParseRowsTest, SeparatorAndShortCellsAreSkippedAsRoles) {
-  const char* const separators[] = {"...", " .... ", "&nbsp;...&nbsp;", "&nbsp;",
-                                    "",    "ab",     " <b>..</b> ",     "...and more"};
+  // A browser's copy writes "&nbsp;" as the character U+00A0.
+  const char* const separators[] = {"...",
+                                    " .... ",
+                                    "&nbsp;...&nbsp;",
+                                    "&nbsp;",
+                                    "",
+                                    "ab",
+                                    " <b>..</b> ",
+                                    "...and more",
+                                    "\xC2\xA0...\xC2\xA0",
+                                    "\xC2\xA0 \xC2\xA0ab"};
   for (const char* separator : separators) {
     SCOPED_TRACE(separator);
     const std::string row = std::string("<tr><td><a href=\"/name/nm1/\">Ann</a></td><td>") +

@@ -4,14 +4,27 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace plevorin {
 
-// The full path of a program found on PATH; nothing when it is not there.
+// The full path of a program found on PATH; nothing when it is not there. A name with a "/" is
+// a path already and is only checked.
 [[nodiscard]] std::optional<std::string> FindProgram(const std::string& name);
+
+struct ProgramRun {
+  int status = -1;  // the exit status; -1 when the program did not exit normally in time
+  std::string out;  // what it wrote to standard output
+  std::string err;  // and to standard error
+};
+
+// Runs argv[0] (as ChildProcess::Start finds it) to its end and collects both its outputs; a
+// program still running after `limit` is killed. Nothing when it cannot be started.
+[[nodiscard]] std::optional<ProgramRun> RunProgram(const std::vector<std::string>& argv,
+                                                   std::chrono::milliseconds limit);
 
 class ChildProcess {
  public:
@@ -34,11 +47,19 @@ class ChildProcess {
   pid_t pid_;
 };
 
+struct XvfbScreen {
+  int width = 800;
+  int height = 600;
+  // When not empty, the server keeps the screen's picture in this folder as the XWD file
+  // "Xvfb_screen0", current at every moment, which a test reads as a screenshot.
+  std::string frameBufferFolder;
+};
+
 // An Xvfb server on a display it picks itself; stopped when the object goes.
 class XvfbServer {
  public:
   // Nothing when Xvfb is missing or does not come up within a few seconds.
-  [[nodiscard]] static std::optional<XvfbServer> Start();
+  [[nodiscard]] static std::optional<XvfbServer> Start(const XvfbScreen& screen = {});
   // ":<number>", for DISPLAY.
   [[nodiscard]] const std::string& Display() const { return display_; }
 
