@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "app/clipboard_data_object.h"
-#include "app/template_preset_menu.h"
 #include "cast/cast_fields.h"
 #include "import/cast_import.h"
 #include "import/clipboard_capture.h"
