@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "lib/text/case.h"
+#include "lib/text/lowered_stretch.h"
 #include "lib/text/utf8.h"
 
 namespace plevorin {
@@ -181,7 +182,7 @@ std::size_t Needle::FindIn(std::string_view text, std::size_t from) const {
       }
       return FindFolded(text, from);
     case Mode::FoldWholeText:
-      return LowerCaseText(text).find(sub_, from);
+      return FindInLoweredText(text, sub_, from);
   }
   return npos;
 }
@@ -212,7 +213,7 @@ bool Needle::MatchesAt(std::string_view text, std::size_t offset) const {
     case Mode::Folded:
       return FoldedMatchAt(text, offset);
     case Mode::FoldWholeText:
-      return LowerCaseText(text).compare(offset, sub_.size(), sub_) == 0;
+      return LoweredTextMatchesAt(text, sub_, offset);
   }
   return false;
 }

@@ -44,6 +44,29 @@ TEST(Needle, FoldedSearchAgreesWithLoweredCopies) {
   }
 }
 
+// A search text that starts inside a character is searched in lowered stretches of the text,
+// which must start and end where LowerCaseText's walk over the whole text starts a character:
+// texts long enough for several stretches, full of sequences cut short or running on.
+TEST(Needle, SearchTextsStartingInsideACharacterAgreeWithLoweredCopies) {
+  std::mt19937 random(2024);
+  for (int round = 0; round < 400; ++round) {
+    const std::string text = RandomText(random, 400);
+    const std::string sub = "\xA9" + RandomText(random, 2);
+    const std::string lowered = LowerCaseText(text);
+    const std::string loweredSub = LowerCaseText(sub);
+    const Needle needle(sub, Case::Ignore);
+    SCOPED_TRACE("sub '" + sub + "' text '" + text + "'");
+    for (std::size_t from = 0; from <= text.size(); ++from) {
+      ASSERT_EQ(needle.FindIn(text, from), lowered.find(loweredSub, from)) << from;
+      if (from + sub.size() <= text.size()) {
+        ASSERT_EQ(needle.MatchesAt(text, from),
+                  lowered.compare(from, sub.size(), loweredSub) == 0)
+            << from;
+      }
+    }
+  }
+}
+
 TEST(Needle, LongExactNeedlesAgreeWithAPlainSearch) {
   // Few distinct bytes, so that partial matches and every skip length occur.
   std::mt19937 random(777);
