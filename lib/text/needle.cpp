@@ -50,11 +50,17 @@ Needle::Needle(std::string_view sub, Case match) {
 void Needle::PrepareBlocks(bool ignoreCase) {
   if (sub_.size() < 2) return;
   blocks_ = true;
+  middle_ = sub_.size() / 2;
   blockFirst_ = static_cast<unsigned char>(sub_.front());
+  blockMiddle_ = static_cast<unsigned char>(sub_[middle_]);
   blockLast_ = static_cast<unsigned char>(sub_.back());
   // sub_ is folded to lower case here, so its letters hold the bit already.
-  if (ignoreCase && IsAsciiLetter(blockFirst_)) firstCaseBit_ = kCaseBit;
-  if (ignoreCase && IsAsciiLetter(blockLast_)) lastCaseBit_ = kCaseBit;
+  const auto caseBit = [ignoreCase](unsigned char byte) {
+    return ignoreCase && IsAsciiLetter(byte) ? kCaseBit : static_cast<unsigned char>(0);
+  };
+  firstCaseBit_ = caseBit(blockFirst_);
+  middleCaseBit_ = caseBit(blockMiddle_);
+  lastCaseBit_ = caseBit(blockLast_);
 }
 
 bool Needle::IsCandidate(unsigned char byte) const {
@@ -164,26 +170,40 @@ std::size_t Needle::FindFolded(std::string_view text, std::size_t from) const {
 std::size_t Needle::FindInBlocks(std::string_view text, std::size_t& from) const {
   // Each block marks its candidates without a branch per byte, a loop the compiler turns into
   // vector instructions: in markup a first byte such as "<" recurs every few bytes, and stopping
-  // at each costs several times more. A candidate's first and last bytes match, so only the
-  // bytes between are compared.
-  constexpr std::size_t kBlock = 32;
+  // at each costs several times more. A candidate's first, middle and last bytes match (markup
+  // repeats the beginnings and ends of its names too often for two), and it is compared whole
+  // only then.
+  constexpr std::size_t kBlock = 64;
   constexpr std::size_t kWord = sizeof(std::uint64_t);
   const std::size_t last = sub_.size() - 1;
   if (text.size() < last + kBlock) return npos;
   const auto* const data = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t lastBlockStart = text.size() - last - kBlock;
+  const std::size_t middle = middle_;
   const unsigned char first = blockFirst_;
+  const unsigned char middleByte = blockMiddle_;
   const unsigned char lastByte = blockLast_;
   const unsigned char firstCaseBit = firstCaseBit_;
+  const unsigned char middleCaseBit = middleCaseBit_;
   const unsigned char lastCaseBit = lastCaseBit_;
+  const bool folded = (firstCaseBit | middleCaseBit | lastCaseBit) != 0;
   std::size_t at = from;
   for (; at <= lastBlockStart; at += kBlock) {
     const unsigned char* const firsts = data + at;
+    const unsigned char* const middles = firsts + middle;
     const unsigned char* const lasts = firsts + last;
     std::array<unsigned char, kBlock> marks;
-    for (std::size_t k = 0; k < kBlock; ++k) {
-      marks[k] = static_cast<unsigned char>(((firsts[k] | firstCaseBit) == first) &
-                                            ((lasts[k] | lastCaseBit) == lastByte));
+    if (folded) {
+      for (std::size_t k = 0; k < kBlock; ++k) {
+        marks[k] = static_cast<unsigned char>(((firsts[k] | firstCaseBit) == first) &
+                                              ((middles[k] | middleCaseBit) == middleByte) &
+                                              ((lasts[k] | lastCaseBit) == lastByte));
+      }
+    } else {
+      for (std::size_t k = 0; k < kBlock; ++k) {
+        marks[k] = static_cast<unsigned char>((firsts[k] == first) & (middles[k] == middleByte) &
+                                              (lasts[k] == lastByte));
+      }
     }
     std::array<std::uint64_t, kBlock / kWord> words;
     std::memcpy(words.data(), marks.data(), kBlock);

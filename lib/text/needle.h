@@ -49,12 +49,15 @@ class Needle {
   unsigned char firstUpper_ = 0;  // its upper-case form when it is an ASCII letter
   bool asciiOnly_ = false;        // sub_ holds no byte from 0x80 on
   // For a needle of two bytes or more, searched with exact case or, when ASCII-only, ignoring
-  // case: its first and last byte, and the bit 0x20 where that byte is a letter and case is
-  // ignored (a byte with the bit set is then the letter in either case).
+  // case: its first, middle and last byte, and the bit 0x20 where that byte is a letter and case
+  // is ignored (a byte with the bit set is then the letter in either case).
   bool blocks_ = false;
+  std::size_t middle_ = 0;
   unsigned char blockFirst_ = 0;
+  unsigned char blockMiddle_ = 0;
   unsigned char blockLast_ = 0;
   unsigned char firstCaseBit_ = 0;
+  unsigned char middleCaseBit_ = 0;
   unsigned char lastCaseBit_ = 0;
 };
 

@@ -218,13 +218,19 @@ TEST_F(ParseRowsTest, OnlyEntriesThatMayHoldASectionTitleGiveRecords) {
     bool mayHold;
     std::size_t records;
   } const cases[] = {
-      {"title class in another case", {"<tr><td class=\"BlackCatHeader\">Cast</td></tr>", person},
-       true, 1},
+      {"title class in another case",
+       {"<tr><td class=\"BlackCatHeader\">Cast</td></tr>", person},
+       true,
+       1},
       {"title class in quote entities",
-       {"<tr><td class=&quot;blackcatheader&quot;>Cast</td></tr>", person}, true, 1},
+       {"<tr><td class=&quot;blackcatheader&quot;>Cast</td></tr>", person},
+       true,
+       1},
       {"persons without a title", {person, person}, false, 0},
-      {"class parted by an entity", {"<tr><td class=black&quot;catheader>Cast</td></tr>", person},
-       false, 0},
+      {"class parted by an entity",
+       {"<tr><td class=black&quot;catheader>Cast</td></tr>", person},
+       false,
+       0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

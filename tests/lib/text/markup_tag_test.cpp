@@ -20,6 +20,8 @@ TEST(TagEnd, QuotedValuesMayHoldTheBracket) {
       {"quote not after equals is text", "<a b\"c>d\">", 7},
       {"unclosed quote", "<a title=\"a>b", npos},
       {"blanks between equals and quote", "<a t = \">\">", 11},
+      {"quote right after a quoted value is text", "<a b=\"x\"'>'>", 10},
+      {"quote after blanks at the tag's start is text", "< \"x>\"", 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -67,8 +67,8 @@ TEST(Needle, LongExactNeedlesAgreeWithAPlainSearch) {
   EXPECT_EQ(Needle("name-credits", Case::Exact).FindIn("a name-credits"), 2u);
 }
 
-// Long texts are searched in blocks of 32 starts with a first- and last-byte filter and the rest
-// byte by byte; these are the places where the two could disagree.
+// Long texts are searched in blocks of 64 starts with a filter on a few bytes and the rest as
+// before; these are the places where the two could disagree.
 TEST(Needle, BlockSearchEdges) {
   const auto dots = [](std::size_t n) { return std::string(n, '.'); };
   struct {
@@ -79,31 +79,31 @@ TEST(Needle, BlockSearchEdges) {
     std::size_t from;
     std::size_t expected;
   } const cases[] = {
-      {"match straddles two blocks", "<tr>", Case::Ignore, dots(30) + "<TR>" + dots(60), 0, 30},
-      {"match at the last start blocks cover", "abcde", Case::Exact,
-       dots(64) + "abcde" + dots(31), 0, 64},
-      {"match at the first start left over", "abcde", Case::Ignore,
-       dots(65) + "ABCDE" + dots(30), 0, 65},
-      {"match ends the text", "abcde", Case::Exact, dots(95) + "abcde", 0, 95},
-      {"needle longer than the text", dots(39) + "a", Case::Exact, dots(39), 0, Needle::npos},
-      {"needle as long as the text", dots(39) + "a", Case::Ignore, dots(39) + "A", 0, 0},
-      {"long needle, text one byte short", "a" + dots(40), Case::Exact, "a" + dots(39), 0,
+      {"match straddles two blocks", "<tr>", Case::Ignore, dots(62) + "<TR>" + dots(100), 0, 62},
+      {"match at the last start blocks cover", "abcde", Case::Exact, dots(96) + "abcde" + dots(63),
+       0, 96},
+      {"match at the first start left over", "abcde", Case::Ignore, dots(97) + "ABCDE" + dots(62),
+       0, 97},
+      {"match ends the text", "abcde", Case::Exact, dots(195) + "abcde", 0, 195},
+      {"needle longer than the text", dots(79) + "a", Case::Exact, dots(79), 0, Needle::npos},
+      {"needle as long as the text", dots(79) + "a", Case::Ignore, dots(79) + "A", 0, 0},
+      {"long needle, text one byte short", "a" + dots(80), Case::Exact, "a" + dots(79), 0,
        Needle::npos},
       {"first byte differs in the case bit only, no letter", "[b", Case::Ignore,
-       dots(40) + "{B" + dots(40) + "[B" + dots(40), 0, 82},
+       dots(40) + "{B" + dots(40) + "[B" + dots(100), 0, 82},
       {"last byte differs in the case bit only, no letter", "b[", Case::Ignore,
-       dots(40) + "B{" + dots(40) + "B[" + dots(40), 0, 82},
+       dots(40) + "B{" + dots(40) + "B[" + dots(100), 0, 82},
       {"exact case in a long text", "Name-Credits", Case::Exact,
-       dots(50) + "NAME-CREDITS" + dots(50), 0, Needle::npos},
+       dots(50) + "NAME-CREDITS" + dots(150), 0, Needle::npos},
       {"folded case in a long text", "Name-Credits", Case::Ignore,
-       dots(50) + "NAME-CREDITS" + dots(50), 0, 50},
+       dots(50) + "NAME-CREDITS" + dots(150), 0, 50},
       {"ends match, middle does not", "name-credits", Case::Exact,
-       dots(40) + "name-xxxxxxs" + dots(40) + "name-credits" + dots(40), 0, 92},
+       dots(40) + "name-xxxxxxs" + dots(40) + "name-credits" + dots(100), 0, 92},
       {"high bytes are no letters", "ab", Case::Ignore,
-       std::string(60, '\xC1') + "\xE1\xE2" + dots(40) + "aB" + dots(40), 0, 102},
+       std::string(60, '\xC1') + "\xE1\xE2" + dots(40) + "aB" + dots(100), 0, 102},
       {"from past a match in the same block", "ab", Case::Exact,
        dots(10) + "ab" + dots(10) + "ab" + dots(60), 11, 22},
-      {"from inside a match", "abcd", Case::Ignore, dots(30) + "abcd" + dots(60), 31,
+      {"from inside a match", "abcd", Case::Ignore, dots(30) + "abcd" + dots(100), 31,
        Needle::npos},
       {"from at the end", "ab", Case::Exact, dots(80) + "ab", 82, Needle::npos},
   };
@@ -114,7 +114,7 @@ TEST(Needle, BlockSearchEdges) {
 }
 
 TEST(Needle, FoldedSearchOfLongTextsAgreesWithLoweredCopies) {
-  // Texts long enough for several blocks, of few distinct bytes in both cases and with bytes
+  // Texts long enough for a block or more, of few distinct bytes in both cases and with bytes
   // that differ from a letter or a sign in the case bit only.
   std::mt19937 random(2024);
   std::uniform_int_distribution<std::size_t> pick(0, 9);
@@ -126,14 +126,14 @@ TEST(Needle, FoldedSearchOfLongTextsAgreesWithLoweredCopies) {
   };
   for (int round = 0; round < 3000; ++round) {
     const std::string sub = text(length(random));
-    const std::string haystack = text(90) + (round % 2 == 0 ? sub : "") + text(40);
+    const std::string haystack = text(150) + (round % 2 == 0 ? sub : "") + text(50);
     for (const Case match : {Case::Ignore, Case::Exact}) {
       const Needle needle(sub, match);
       SCOPED_TRACE("sub '" + sub + "' text '" + haystack + "'");
       for (std::size_t from = 0; from <= haystack.size(); from += 7) {
-        ASSERT_EQ(needle.FindIn(haystack, from),
-                  match == Case::Ignore ? ReferenceFind(sub, haystack, from)
-                                        : std::string_view(haystack).find(sub, from));
+        ASSERT_EQ(needle.FindIn(haystack, from), match == Case::Ignore
+                                                     ? ReferenceFind(sub, haystack, from)
+                                                     : std::string_view(haystack).find(sub, from));
       }
     }
   }
