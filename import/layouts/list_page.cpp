@@ -91,12 +91,12 @@ class ItemReader {
 
   void Tag(std::string_view tag) {
     const std::string_view name = TagName(tag);
-    if (EqualsIgnoringCase(name, "a")) {
+    if (IsTagName(name, "a")) {
       LinkEnd();
       if (!IsEndTag(tag)) Link(tag);
-    } else if (EqualsIgnoringCase(name, "button")) {
+    } else if (IsTagName(name, "button")) {
       buttons_ += IsEndTag(tag) ? -1 : 1;
-    } else if (EqualsIgnoringCase(name, "li")) {
+    } else if (IsTagName(name, "li")) {
       listItems_ += IsEndTag(tag) ? -1 : 1;
     }
   }

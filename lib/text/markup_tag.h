@@ -16,6 +16,17 @@ namespace plevorin {
 // after "<" and an optional "/". Empty for a comment or a stray "<".
 [[nodiscard]] std::string_view TagName(std::string_view tag);
 
+// Whether a name as TagName gives it (ASCII letters and digits) is `lowerName`, which is in
+// lower case, ignoring case: what EqualsIgnoringCase says of such names, without a call.
+[[nodiscard]] constexpr bool IsTagName(std::string_view name, std::string_view lowerName) {
+  if (name.size() != lowerName.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    // The bit 0x20 folds a letter to lower case and leaves a digit as it is.
+    if (static_cast<char>(name[i] | 0x20) != lowerName[i]) return false;
+  }
+  return true;
+}
+
 // Whether the tag is an end tag ("</td>").
 [[nodiscard]] bool IsEndTag(std::string_view tag);
 

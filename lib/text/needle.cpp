@@ -167,6 +167,27 @@ std::size_t Needle::FindFolded(std::string_view text, std::size_t from) const {
   return npos;
 }
 
+std::size_t Needle::FindByFirstByte(std::string_view text, std::size_t from) const {
+  switch (mode_) {
+    case Mode::Exact:
+      // A single byte is found by memchr alone, without comparing each hit once more.
+      return sub_.size() == 1 ? text.find(sub_[0], from) : text.find(sub_, from);
+    case Mode::Folded:
+      if (asciiOnly_) {
+        // The usual case, searched here without a further call: a candidate's first byte folds
+        // to first_ by how it was found, and the match lies wholly inside the text.
+        if (text.size() < sub_.size()) return npos;
+        const char* const data = text.data();
+        return FindFromFirstByte(text, from, text.size() - sub_.size(), first_, firstUpper_,
+                                 [&](std::size_t at) { return AsciiTailMatches(data + at); });
+      }
+      return FindFolded(text, from);
+    case Mode::FoldWholeText:
+      return LowerCaseText(text).find(sub_, from);
+  }
+  return npos;
+}
+
 std::size_t Needle::FindInBlocks(std::string_view text, std::size_t& from) const {
   // Each block marks its candidates without a branch per byte, a loop the compiler turns into
   // vector instructions: in markup a first byte such as "<" recurs every few bytes, and stopping
@@ -231,28 +252,16 @@ std::size_t Needle::FindInBlocks(std::string_view text, std::size_t& from) const
 
 std::size_t Needle::FindIn(std::string_view text, std::size_t from) const {
   if (sub_.empty() || from > text.size()) return npos;
-  if (blocks_) {
-    const std::size_t found = FindInBlocks(text, from);
-    if (found != npos) return found;
-  }
-  switch (mode_) {
-    case Mode::Exact:
-      // A single byte is found by memchr alone, without comparing each hit once more.
-      return sub_.size() == 1 ? text.find(sub_[0], from) : text.find(sub_, from);
-    case Mode::Folded:
-      if (asciiOnly_) {
-        // The usual case, searched here without a further call: a candidate's first byte folds
-        // to first_ by how it was found, and the match lies wholly inside the text.
-        if (text.size() < sub_.size()) return npos;
-        const char* const data = text.data();
-        return FindFromFirstByte(text, from, text.size() - sub_.size(), first_, firstUpper_,
-                                 [&](std::size_t at) { return AsciiTailMatches(data + at); });
-      }
-      return FindFolded(text, from);
-    case Mode::FoldWholeText:
-      return LowerCaseText(text).find(sub_, from);
-  }
-  return npos;
+  if (!blocks_) return FindByFirstByte(text, from);
+  // Most searches in markup find the next tag a few bytes on, sooner by its first byte than by
+  // a whole block; the blocks take over from there.
+  constexpr std::size_t kNear = 64;
+  if (text.size() - from <= kNear + sub_.size()) return FindByFirstByte(text, from);
+  const std::size_t near = FindByFirstByte(text.substr(0, from + kNear + sub_.size() - 1), from);
+  if (near != npos) return near;
+  from += kNear;
+  const std::size_t found = FindInBlocks(text, from);
+  return found != npos ? found : FindByFirstByte(text, from);
 }
 
 std::size_t Needle::FindLastIn(std::string_view text) const {

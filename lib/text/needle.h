@@ -38,6 +38,8 @@ class Needle {
   [[nodiscard]] bool FoldedMatchAt(std::string_view text, std::size_t offset) const;
   [[nodiscard]] bool IsCandidate(unsigned char byte) const;
   [[nodiscard]] std::size_t FindFolded(std::string_view text, std::size_t from) const;
+  // The first match from `from` on, found from the candidates for its first byte (memchr).
+  [[nodiscard]] std::size_t FindByFirstByte(std::string_view text, std::size_t from) const;
   // The first match from `from` on among the starts that whole blocks cover; npos when none,
   // with `from` moved to the first start left for a plain search.
   [[nodiscard]] std::size_t FindInBlocks(std::string_view text, std::size_t& from) const;

@@ -35,6 +35,11 @@ TEST(TagName, StartEndAndStray) {
   EXPECT_EQ(TagName("<h5>"), "h5");
   EXPECT_EQ(TagName("<!-- x -->"), "");
   EXPECT_EQ(TagName("<"), "");
+  EXPECT_TRUE(IsTagName("TD", "td"));
+  EXPECT_TRUE(IsTagName("H5", "h5"));
+  EXPECT_FALSE(IsTagName("a", "abbr"));
+  EXPECT_FALSE(IsTagName("Q1", "q\x11"));  // a digit keeps its bit 0x20
+  EXPECT_FALSE(IsTagName("li", "ul"));
   EXPECT_TRUE(IsEndTag("</a>"));
   EXPECT_FALSE(IsEndTag("<a>"));
 }
