@@ -121,7 +121,8 @@ class ItemReader {
     if (link_ == LinkKind::Person && !linkText_.empty() &&
         (credit_.name.empty() || (linkPreferred_ && !namedByClass_))) {
       credit_.target = linkTarget_;
-      credit_.name = linkText_;
+      // The link's text is cleared before the next person link writes to it.
+      credit_.name.swap(linkText_);
       namedByClass_ = linkPreferred_;
     }
     link_ = LinkKind::None;
