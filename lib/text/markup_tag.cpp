@@ -11,10 +11,6 @@ bool IsBlank(char c) {
   return static_cast<unsigned char>(c) <= 32;
 }
 
-bool IsNameChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
 bool IsAttributeNameChar(char c) {
   return !IsBlank(c) && c != '=' && c != '>' && c != '/' && c != '"' && c != '\'';
 }
@@ -41,18 +37,6 @@ std::size_t TagEnd(std::string_view markup, std::size_t open) {
     }
   }
   return npos;
-}
-
-std::string_view TagName(std::string_view tag) {
-  std::size_t start = 1;
-  if (start < tag.size() && tag[start] == '/') ++start;
-  std::size_t end = start;
-  while (end < tag.size() && IsNameChar(tag[end])) ++end;
-  return tag.substr(start, end - start);
-}
-
-bool IsEndTag(std::string_view tag) {
-  return tag.starts_with("</");
 }
 
 std::optional<std::string_view> AttributeValue(std::string_view tag, std::string_view name) {
@@ -90,7 +74,8 @@ std::optional<std::string_view> AttributeValue(std::string_view tag, std::string
         i = end;
       }
     }
-    if (EqualsIgnoringCase(attribute, name)) return value;
+    // Names of other lengths never match, and most attributes a reader passes over have them.
+    if (attribute.size() == name.size() && EqualsIgnoringCase(attribute, name)) return value;
   }
   return std::nullopt;
 }
