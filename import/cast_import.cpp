@@ -17,6 +17,7 @@ namespace {
 // goes once it is parsed, and a classic page is never held twice.
 bool ParseClassicRows(std::vector<std::string>& rows, ArrayOfFiles& table,
                       const TemplateStore& templates, RowList rowList) {
+  // A page of a later layout is not parsed entry by entry to learn that it names no section.
   if (std::none_of(rows.begin(), rows.end(),
                    [](const std::string& entry) { return MayHoldSectionTitle(entry); })) {
     return false;
@@ -65,8 +66,7 @@ CastImport ParseCutRows(std::vector<std::string> rows, ArrayOfFiles& table,
 }
 
 // Drops every line feed and carriage return in place, moving the text between two breaks as one
-// block: a page has a break every line, and a byte-by-byte pass costs as much as the rest of the
-// reading of a large page.
+// block: moving a large page byte by byte costs several times as much.
 void DropLineBreaks(std::string& text) {
   const char* const begin = text.data();
   const char* const end = begin + text.size();

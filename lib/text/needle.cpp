@@ -226,11 +226,21 @@ std::size_t Needle::FindInBlocks(std::string_view text, std::size_t& from) const
                                               (lasts[k] == lastByte));
       }
     }
+    // Whether any start is marked: the marks folded onto a quarter by vector operations first,
+    // then read as words.
+    constexpr std::size_t kQuarter = kBlock / 4;
+    std::array<unsigned char, kQuarter> quarter;
+    for (std::size_t k = 0; k < kQuarter; ++k) {
+      quarter[k] =
+          marks[k] | marks[k + kQuarter] | marks[k + 2 * kQuarter] | marks[k + 3 * kQuarter];
+    }
+    std::array<std::uint64_t, kQuarter / kWord> quarterWords;
+    std::memcpy(quarterWords.data(), quarter.data(), kQuarter);
+    std::uint64_t any = 0;
+    for (const std::uint64_t word : quarterWords) any |= word;
+    if (any == 0) continue;
     std::array<std::uint64_t, kBlock / kWord> words;
     std::memcpy(words.data(), marks.data(), kBlock);
-    std::uint64_t any = 0;
-    for (const std::uint64_t word : words) any |= word;
-    if (any == 0) continue;
     for (std::size_t k = 0; k < kBlock; ++k) {
       if (words[k / kWord] == 0) {
         k += kWord - 1;

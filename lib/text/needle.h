@@ -32,6 +32,7 @@ class Needle {
  private:
   enum class Mode { Exact, Folded, FoldWholeText };
 
+  // Sets up the filter of FindInBlocks, for a needle of two bytes or more.
   void PrepareBlocks(bool ignoreCase);
   // For an ASCII-only sub_: whether the bytes from at[1] to at[sub_.size() - 1] match its own.
   [[nodiscard]] bool AsciiTailMatches(const char* at) const;
