@@ -1,5 +1,7 @@
 #include "import/cast_import.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -15,6 +17,11 @@ namespace {
 // goes once it is parsed, and a classic page is never held twice.
 bool ParseClassicRows(std::vector<std::string>& rows, ArrayOfFiles& table,
                       const TemplateStore& templates, RowList rowList) {
+  // A page of a later layout is not parsed entry by entry to learn that it names no section.
+  if (std::none_of(rows.begin(), rows.end(),
+                   [](const std::string& entry) { return MayHoldSectionTitle(entry); })) {
+    return false;
+  }
   CastParser parser(table, templates);
   const std::int32_t before = table.count;
   std::size_t released = 0;
@@ -58,6 +65,32 @@ CastImport ParseCutRows(std::vector<std::string> rows, ArrayOfFiles& table,
   return result;
 }
 
+// Drops every line feed and carriage return in place, moving the text between two breaks as one
+// block: moving a large page byte by byte costs several times as much.
+void DropLineBreaks(std::string& text) {
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const auto next = [end](const char* from, char c) {
+    const void* hit = std::memchr(from, c, static_cast<std::size_t>(end - from));
+    return hit == nullptr ? end : static_cast<const char*>(hit);
+  };
+  // The next of each kind is kept, so a text without one kind is searched for it once.
+  const char* lineFeed = next(begin, '\n');
+  const char* carriageReturn = next(begin, '\r');
+  const char* lineBreak = std::min(lineFeed, carriageReturn);
+  char* out = text.data() + (lineBreak - begin);
+  while (lineBreak != end) {
+    const char* const from = lineBreak + 1;
+    if (lineBreak == lineFeed) lineFeed = next(from, '\n');
+    if (lineBreak == carriageReturn) carriageReturn = next(from, '\r');
+    lineBreak = std::min(lineFeed, carriageReturn);
+    const auto size = static_cast<std::size_t>(lineBreak - from);
+    std::memmove(out, from, size);
+    out += size;
+  }
+  text.resize(static_cast<std::size_t>(out - begin));
+}
+
 }  // namespace
 
 CastImport ImportCastList(const std::vector<std::string>& lines, ArrayOfFiles& table,
@@ -73,7 +106,16 @@ CastImport ImportCastList(std::string text, ArrayOfFiles& table, const TemplateS
   // text of many short lines needs no string per line. No text gives no line and so no rows.
   std::vector<std::string> rows;
   if (!text.empty()) {
-    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    DropLineBreaks(text);
+    // A page that gives the classic reading no record is read whole by the later layouts: its
+    // rows would only be cut to be glued together again.
+    if (rowList == RowList::Release && !MayHoldSectionTitle(text)) {
+      CastImport result;
+      if (only != PageLayout::Classic) {
+        result.layout = ReadLaterLayouts(text, table, templates, only);
+      }
+      return result;
+    }
     std::vector<std::string> line;  // not {std::move(text)}: a list's elements are copied
     line.push_back(std::move(text));
     rows = CutRows(std::move(line));

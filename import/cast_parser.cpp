@@ -14,6 +14,8 @@ namespace plevorin {
 namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
+// Decoding quote entities neither makes nor breaks this text of letters alone.
+constexpr std::string_view kSectionTitleClass = "blackcatheader";
 
 std::string_view Copy(std::string_view text, std::int32_t position, std::int32_t length) {
   return text.substr(static_cast<std::size_t>(position - 1), static_cast<std::size_t>(length));
@@ -27,7 +29,7 @@ struct CellSearch {
   TagPair linkText{">", "</a>", Case::Ignore};
   TagPair hrefValue{"href=\"", "\"", Case::Ignore};
   Needle personLink{"/name", Case::Ignore};
-  Needle sectionTitle{"blackcatheader", Case::Ignore};
+  Needle sectionTitle{kSectionTitleClass, Case::Ignore};
 };
 
 // `text` := the cell with every "<" ... ">" removed, each tag from a "<" to the first ">" after
@@ -172,6 +174,11 @@ void CastParser::ParseEntry(std::string_view entry) {
   if (run.state.section.empty() || person.name.empty()) return;
   if (run.state.isCast) run.castRole.Rewrite(person.name, person.role);
   AppendPerson(run.table, run.state, person);
+}
+
+bool MayHoldSectionTitle(std::string_view text) {
+  static const Needle kSectionTitle(kSectionTitleClass, Case::Ignore);
+  return kSectionTitle.FindIn(text) != Needle::npos;
 }
 
 void ParseRows(const std::vector<std::string>& rows, ArrayOfFiles& table,

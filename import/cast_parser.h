@@ -28,6 +28,12 @@ namespace plevorin {
 void ParseRows(const std::vector<std::string>& rows, ArrayOfFiles& table,
                const TemplateStore& templates);
 
+// Whether `text` holds what ParseRows needs before it writes a record: a section title comes
+// only from a cell holding "blackcatheader" (ignoring case), and no record before one. Entries
+// none of which holds it give no record, so a page of a later layout need not be cut into rows
+// and parsed to learn that.
+[[nodiscard]] bool MayHoldSectionTitle(std::string_view text);
+
 // ParseRows one entry at a time, for callers that release each entry once it is parsed. The
 // section state runs from entry to entry as in ParseRows; the table and the store must outlive
 // the parser.

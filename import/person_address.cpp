@@ -34,7 +34,10 @@ std::optional<std::string_view> PersonNumber(std::string_view target) {
 std::optional<std::string> CanonicalPersonAddress(std::string_view target) {
   const std::optional<std::string_view> number = PersonNumber(target);
   if (!number) return std::nullopt;
-  std::string address = Joined(kCastSiteBase, kPersonPath);
+  std::string address;
+  address.reserve(kCastSiteBase.size() + kPersonPath.size() + number->size() + 1);
+  address += kCastSiteBase;
+  address += kPersonPath;
   address += *number;
   address += '/';
   return address;

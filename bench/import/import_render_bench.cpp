@@ -53,17 +53,20 @@ void BM_ImportAndRenderListPage(benchmark::State& state) {
 
 BENCHMARK(BM_ImportAndRender)
     ->Arg(1'000)
+    ->Arg(3'000)
     ->Arg(10'000)
     ->Arg(30'000)
     ->Arg(100'000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportAndRenderFullCredits)
     ->Arg(1'000)
+    ->Arg(3'000)
     ->Arg(30'000)
     ->Arg(100'000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportAndRenderListPage)
     ->Arg(1'000)
+    ->Arg(3'000)
     ->Arg(30'000)
     ->Arg(100'000)
     ->Unit(benchmark::kMillisecond);

@@ -20,10 +20,12 @@ bool IsValueBound(char c) {
 // A page of another layout is passed over after two searches instead of row by row.
 bool MayBeCombinedPage(std::string_view page) {
   if (Needle("<h5", Case::Ignore).FindIn(page) != Needle::npos) return true;
-  constexpr std::string_view kCastCellClass = "nm";
-  for (std::size_t at = page.find(kCastCellClass); at != std::string_view::npos;
-       at = page.find(kCastCellClass, at + 1)) {
-    const std::size_t after = at + kCastCellClass.size();
+  // Every person link holds "nm" too, so the class is searched in blocks rather than from
+  // each "n" of the page.
+  const Needle castCellClass("nm", Case::Exact);
+  for (std::size_t at = castCellClass.FindIn(page); at != Needle::npos;
+       at = castCellClass.FindIn(page, at + 1)) {
+    const std::size_t after = at + castCellClass.size();
     if (at > 0 && IsValueBound(page[at - 1]) && after < page.size() && IsValueBound(page[after])) {
       return true;
     }

@@ -1,6 +1,7 @@
 #include "import/layouts/list_page.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "import/layouts/page_markup.h"
 #include "import/person_address.h"
@@ -91,12 +92,12 @@ class ItemReader {
 
   void Tag(std::string_view tag) {
     const std::string_view name = TagName(tag);
-    if (EqualsIgnoringCase(name, "a")) {
+    if (IsTagName(name, "a")) {
       LinkEnd();
       if (!IsEndTag(tag)) Link(tag);
-    } else if (EqualsIgnoringCase(name, "button")) {
+    } else if (IsTagName(name, "button")) {
       buttons_ += IsEndTag(tag) ? -1 : 1;
-    } else if (EqualsIgnoringCase(name, "li")) {
+    } else if (IsTagName(name, "li")) {
       listItems_ += IsEndTag(tag) ? -1 : 1;
     }
   }
@@ -121,7 +122,8 @@ class ItemReader {
     if (link_ == LinkKind::Person && !linkText_.empty() &&
         (credit_.name.empty() || (linkPreferred_ && !namedByClass_))) {
       credit_.target = linkTarget_;
-      credit_.name = linkText_;
+      // The link's text is cleared before the next person link writes to it.
+      credit_.name.swap(linkText_);
       namedByClass_ = linkPreferred_;
     }
     link_ = LinkKind::None;
@@ -184,25 +186,30 @@ class ItemReader {
   std::string years_;
 };
 
-// One of the texts that mark where a title, a container or an item begins; the next match is
-// kept, so the page is searched for each text once from start to end.
+// One of the texts that mark where a title, a container or an item begins. What the searches
+// learnt is kept, the next match or how far the page holds none, so the page is searched for
+// the text once from start to end; a search may stop at a limit, so that the rare titles and
+// containers are looked for a stretch at a time, while the items there are read.
 class Marker {
  public:
   explicit Marker(std::string_view text) : needle_(text, Case::Exact) {}
 
-  // The first match at or after `from`, npos when there is none.
-  std::size_t At(std::string_view page, std::size_t from) {
-    if (!searched_ || (next_ != npos && next_ < from)) {
-      next_ = needle_.FindIn(page, from);
-      searched_ = true;
+  // The first match at or after `from` that begins before `limit` (at most the page's size);
+  // npos when there is none. `from` never goes back from one call to the next.
+  std::size_t Before(std::string_view page, std::size_t from, std::size_t limit) {
+    if (next_ == npos || next_ < from) {
+      const std::size_t start = std::max(from, clearTo_);
+      if (start >= limit) return npos;
+      next_ = needle_.FindIn(page.substr(0, limit + needle_.size() - 1), start);
+      clearTo_ = next_ == npos ? limit : next_;
     }
-    return next_;
+    return next_ < limit ? next_ : npos;
   }
 
  private:
   Needle needle_;
   std::size_t next_ = npos;
-  bool searched_ = false;
+  std::size_t clearTo_ = 0;  // no match begins between the last search's start and here
 };
 
 class ListPageReader {
@@ -212,9 +219,7 @@ class ListPageReader {
   void Read() {
     std::size_t at = 0;
     while (true) {
-      const std::size_t title = title_.At(page_, at);
-      const std::size_t container = container_.At(page_, at);
-      const std::size_t found = std::min({title, container, item_.At(page_, at)});
+      const auto [found, kind] = NextMarker(at);
       if (found == npos) return;
       const std::optional<std::string_view> tag = EnclosingTag(page_, found);
       if (!tag) {
@@ -223,9 +228,9 @@ class ListPageReader {
       }
       const std::size_t tagStart = static_cast<std::size_t>(tag->data() - page_.data());
       at = tagStart + tag->size();
-      if (found == title) {
+      if (kind == MarkerKind::Title) {
         Title(*tag, at);
-      } else if (found == container) {
+      } else if (kind == MarkerKind::Container) {
         Container(*tag);
       } else {
         at = Item(*tag, at);
@@ -234,6 +239,21 @@ class ListPageReader {
   }
 
  private:
+  enum class MarkerKind { Title, Container, Item };
+
+  // The first place at or after `from` where a title, a container or an item begins, and which
+  // of them begins there; npos when none does. The item comes first, then a title before it,
+  // then a container before both.
+  std::pair<std::size_t, MarkerKind> NextMarker(std::size_t from) {
+    const std::size_t item = item_.Before(page_, from, page_.size());
+    const std::size_t title = title_.Before(page_, from, std::min(item, page_.size()));
+    const std::size_t container =
+        container_.Before(page_, from, std::min({title, item, page_.size()}));
+    if (container != npos) return {container, MarkerKind::Container};
+    if (title != npos) return {title, MarkerKind::Title};
+    return {item, MarkerKind::Item};
+  }
+
   void Title(std::string_view tag, std::size_t innerStart) {
     if (!HasClass(tag, kTitleClass)) return;
     const Needle endTag("</" + std::string(TagName(tag)), Case::Ignore);
@@ -252,9 +272,7 @@ class ListPageReader {
   // tag where the next item, title or container begins.
   std::size_t Item(std::string_view tag, std::size_t innerStart) {
     if (AttributeValue(tag, "data-testid") != kItemId) return innerStart;
-    const std::size_t next =
-        std::min({title_.At(page_, innerStart), container_.At(page_, innerStart),
-                  item_.At(page_, innerStart)});
+    const std::size_t next = NextMarker(innerStart).first;
     std::size_t end = page_.size();
     if (next != npos) {
       const std::size_t nextTag = page_.rfind('<', next);

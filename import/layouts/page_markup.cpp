@@ -44,13 +44,34 @@ std::optional<Element> ElementSearch::Next(std::string_view markup, std::size_t 
   return Element{markup.substr(at, tagEnd - at), markup.substr(tagEnd, endTag - tagEnd), at, end};
 }
 
+std::size_t RowScanner::NextStart(std::size_t from) {
+  if (!startSearched_ || (nextStart_ != npos && nextStart_ < from)) {
+    nextStart_ = rows_.StartTag().FindIn(page_, from);
+    startSearched_ = true;
+  }
+  return nextStart_;
+}
+
 std::optional<std::string_view> RowScanner::Next(std::string_view& gap) {
-  const std::string_view rest = page_.substr(from_);
-  const std::optional<TagSpan> row = rows_.Innermost(rest);
-  if (!row) return std::nullopt;
-  gap = rest.substr(0, row->start);
-  from_ += row->end;
-  return rest.substr(row->start, row->end - row->start);
+  // What TagPair::Innermost finds in the rest of the page, without searching a row twice: the
+  // start tag found past one row is the next row's. No start tag reaches into an end tag, so the
+  // last one before an end tag is the last that starts before it.
+  const Needle& startTag = rows_.StartTag();
+  const Needle& endTag = rows_.EndTag();
+  for (std::size_t from = from_;;) {
+    const std::size_t end = endTag.FindIn(page_, from);
+    if (end == npos) return std::nullopt;
+    std::size_t start = npos;
+    for (std::size_t at = NextStart(from); at != npos && at < end;
+         at = NextStart(at + startTag.size())) {
+      start = at;
+    }
+    from = end + endTag.size();
+    if (start == npos) continue;  // an end tag without a start tag is passed over
+    gap = page_.substr(from_, start - from_);
+    from_ = from;
+    return page_.substr(start, from - start);
+  }
 }
 
 std::optional<PersonLink> FindPersonLink(std::string_view markup, std::string_view preferredClass) {

@@ -36,8 +36,9 @@ class ElementSearch {
 };
 
 // The table rows of a page, one after another: each "</tr>" is paired with the last "<tr"
-// before it, so a table that lays out the whole page around the lists does not swallow the rows
-// inside it. Linear in the size of the page.
+// before it (TagPair::Innermost over the rest of the page), so a table that lays out the whole
+// page around the lists does not swallow the rows inside it. Each tag is searched for once from
+// the start of the page to its end.
 class RowScanner {
  public:
   explicit RowScanner(std::string_view page) : page_(page) {}
@@ -47,9 +48,14 @@ class RowScanner {
   [[nodiscard]] std::optional<std::string_view> Next(std::string_view& gap);
 
  private:
+  // The first start tag at or after `from`, which never goes back.
+  [[nodiscard]] std::size_t NextStart(std::size_t from);
+
   std::string_view page_;
   std::size_t from_ = 0;
   TagPair rows_{"<tr", "</tr>", Case::Ignore};
+  std::size_t nextStart_ = 0;  // the first start tag at or after the last `from` asked about
+  bool startSearched_ = false;
 };
 
 struct PersonLink {

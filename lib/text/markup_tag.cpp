@@ -11,10 +11,6 @@ bool IsBlank(char c) {
   return static_cast<unsigned char>(c) <= 32;
 }
 
-bool IsNameChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
 bool IsAttributeNameChar(char c) {
   return !IsBlank(c) && c != '=' && c != '>' && c != '/' && c != '"' && c != '\'';
 }
@@ -22,34 +18,25 @@ bool IsAttributeNameChar(char c) {
 }  // namespace
 
 std::size_t TagEnd(std::string_view markup, std::size_t open) {
-  bool afterEquals = false;
+  // Only ">" and the quotes stop the walk, and a quoted value is passed over in one search for
+  // its closing quote; whether a quote opens a value is read back from the bytes before it.
+  const char* const data = markup.data();
   for (std::size_t i = open + 1; i < markup.size(); ++i) {
-    const char c = markup[i];
+    while (i < markup.size() && data[i] != '>' && data[i] != '"' && data[i] != '\'') ++i;
+    if (i == markup.size()) break;
+    const char c = data[i];
     if (c == '>') return i + 1;
-    if ((c == '"' || c == '\'') && afterEquals) {
+    // A quote opens a value when "=" comes before it with nothing but blanks between; a closing
+    // quote or any other byte in between means it does not.
+    std::size_t before = i;
+    while (before > open + 1 && IsBlank(data[before - 1])) --before;
+    if (before > open + 1 && data[before - 1] == '=') {
       const std::size_t close = markup.find(c, i + 1);
       if (close == npos) return npos;
       i = close;
-      afterEquals = false;
-    } else if (c == '=') {
-      afterEquals = true;
-    } else if (!IsBlank(c)) {
-      afterEquals = false;
     }
   }
   return npos;
-}
-
-std::string_view TagName(std::string_view tag) {
-  std::size_t start = 1;
-  if (start < tag.size() && tag[start] == '/') ++start;
-  std::size_t end = start;
-  while (end < tag.size() && IsNameChar(tag[end])) ++end;
-  return tag.substr(start, end - start);
-}
-
-bool IsEndTag(std::string_view tag) {
-  return tag.starts_with("</");
 }
 
 std::optional<std::string_view> AttributeValue(std::string_view tag, std::string_view name) {
@@ -87,7 +74,8 @@ std::optional<std::string_view> AttributeValue(std::string_view tag, std::string
         i = end;
       }
     }
-    if (EqualsIgnoringCase(attribute, name)) return value;
+    // Names of other lengths never match, and most attributes a reader passes over have them.
+    if (attribute.size() == name.size() && EqualsIgnoringCase(attribute, name)) return value;
   }
   return std::nullopt;
 }

@@ -1,6 +1,8 @@
 #include "lib/text/needle.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "lib/text/case.h"
@@ -9,23 +11,21 @@
 
 namespace plevorin {
 
+namespace {
+
+// The bit that tells the two cases of an ASCII letter apart.
+constexpr unsigned char kCaseBit = 0x20;
+
+bool IsAsciiLetter(unsigned char byte) {
+  return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
+}
+
+}  // namespace
+
 Needle::Needle(std::string_view sub, Case match) {
   if (match == Case::Exact || !HasLetter(sub)) {
     sub_ = sub;
-    // A long needle whose first byte is common (a class name in markup) would make a
-    // first-byte search stop and compare at nearly every word; skipping by the byte under its
-    // last byte moves on by up to its length instead.
-    constexpr std::size_t kSkippingSize = 8;
-    if (sub_.size() >= kSkippingSize) {
-      const std::size_t m = sub_.size();
-      const auto most = static_cast<std::uint8_t>(std::min<std::size_t>(m, 255));
-      skip_.fill(most);
-      for (std::size_t j = 0; j + 1 < m; ++j) {
-        const std::size_t shift = std::min<std::size_t>(m - 1 - j, 255);
-        skip_[static_cast<unsigned char>(sub_[j])] = static_cast<std::uint8_t>(shift);
-      }
-      skips_ = true;
-    }
+    PrepareBlocks(false);
     return;
   }
   lowerTable_ = &LowerTable();
@@ -42,9 +42,26 @@ Needle::Needle(std::string_view sub, Case match) {
   }
   first_ = static_cast<unsigned char>(sub_[0]);
   firstUpper_ = UpperTable()[first_];
+  if (asciiOnly_) PrepareBlocks(true);
   // A text that starts inside a character cannot be matched by folding whole characters from
   // the match's first byte on; such texts are searched in a lowered copy instead.
   mode_ = IsContinuationByte(static_cast<char>(first_)) ? Mode::FoldWholeText : Mode::Folded;
+}
+
+void Needle::PrepareBlocks(bool ignoreCase) {
+  if (sub_.size() < 2) return;
+  blocks_ = true;
+  middle_ = sub_.size() / 2;
+  blockFirst_ = static_cast<unsigned char>(sub_.front());
+  blockMiddle_ = static_cast<unsigned char>(sub_[middle_]);
+  blockLast_ = static_cast<unsigned char>(sub_.back());
+  // sub_ is folded to lower case here, so its letters hold the bit already.
+  const auto caseBit = [ignoreCase](unsigned char byte) {
+    return ignoreCase && IsAsciiLetter(byte) ? kCaseBit : static_cast<unsigned char>(0);
+  };
+  firstCaseBit_ = caseBit(blockFirst_);
+  middleCaseBit_ = caseBit(blockMiddle_);
+  lastCaseBit_ = caseBit(blockLast_);
 }
 
 bool Needle::IsCandidate(unsigned char byte) const {
@@ -151,24 +168,9 @@ std::size_t Needle::FindFolded(std::string_view text, std::size_t from) const {
   return npos;
 }
 
-std::size_t Needle::FindSkipping(std::string_view text, std::size_t from) const {
-  const std::size_t m = sub_.size();
-  if (text.size() < m) return npos;
-  const char* const data = text.data();
-  const char last = sub_[m - 1];
-  for (std::size_t at = from; at <= text.size() - m;) {
-    const char under = data[at + m - 1];
-    if (under == last && std::memcmp(data + at, sub_.data(), m - 1) == 0) return at;
-    at += skip_[static_cast<unsigned char>(under)];
-  }
-  return npos;
-}
-
-std::size_t Needle::FindIn(std::string_view text, std::size_t from) const {
-  if (sub_.empty() || from > text.size()) return npos;
+std::size_t Needle::FindByFirstByte(std::string_view text, std::size_t from) const {
   switch (mode_) {
     case Mode::Exact:
-      if (skips_) return FindSkipping(text, from);
       // A single byte is found by memchr alone, without comparing each hit once more.
       return sub_.size() == 1 ? text.find(sub_[0], from) : text.find(sub_, from);
     case Mode::Folded:
@@ -185,6 +187,92 @@ std::size_t Needle::FindIn(std::string_view text, std::size_t from) const {
       return FindInLoweredText(text, sub_, from);
   }
   return npos;
+}
+
+std::size_t Needle::FindInBlocks(std::string_view text, std::size_t& from) const {
+  // Each block marks its candidates without a branch per byte, a loop the compiler turns into
+  // vector instructions: in markup a first byte such as "<" recurs every few bytes, and stopping
+  // at each costs several times more. A candidate's first, middle and last bytes match (markup
+  // repeats the beginnings and ends of its names too often for two), and it is compared whole
+  // only then.
+  constexpr std::size_t kBlock = 64;
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  const std::size_t last = sub_.size() - 1;
+  if (text.size() < last + kBlock) return npos;
+  const auto* const data = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t lastBlockStart = text.size() - last - kBlock;
+  const std::size_t middle = middle_;
+  const unsigned char first = blockFirst_;
+  const unsigned char middleByte = blockMiddle_;
+  const unsigned char lastByte = blockLast_;
+  const unsigned char firstCaseBit = firstCaseBit_;
+  const unsigned char middleCaseBit = middleCaseBit_;
+  const unsigned char lastCaseBit = lastCaseBit_;
+  const bool folded = (firstCaseBit | middleCaseBit | lastCaseBit) != 0;
+  std::size_t at = from;
+  for (; at <= lastBlockStart; at += kBlock) {
+    const unsigned char* const firsts = data + at;
+    const unsigned char* const middles = firsts + middle;
+    const unsigned char* const lasts = firsts + last;
+    std::array<unsigned char, kBlock> marks;
+    if (folded) {
+      for (std::size_t k = 0; k < kBlock; ++k) {
+        marks[k] = static_cast<unsigned char>(((firsts[k] | firstCaseBit) == first) &
+                                              ((middles[k] | middleCaseBit) == middleByte) &
+                                              ((lasts[k] | lastCaseBit) == lastByte));
+      }
+    } else {
+      for (std::size_t k = 0; k < kBlock; ++k) {
+        marks[k] = static_cast<unsigned char>((firsts[k] == first) & (middles[k] == middleByte) &
+                                              (lasts[k] == lastByte));
+      }
+    }
+    // Whether any start is marked: the marks folded onto a quarter by vector operations first,
+    // then read as words.
+    constexpr std::size_t kQuarter = kBlock / 4;
+    std::array<unsigned char, kQuarter> quarter;
+    for (std::size_t k = 0; k < kQuarter; ++k) {
+      quarter[k] =
+          marks[k] | marks[k + kQuarter] | marks[k + 2 * kQuarter] | marks[k + 3 * kQuarter];
+    }
+    std::array<std::uint64_t, kQuarter / kWord> quarterWords;
+    std::memcpy(quarterWords.data(), quarter.data(), kQuarter);
+    std::uint64_t any = 0;
+    for (const std::uint64_t word : quarterWords) any |= word;
+    if (any == 0) continue;
+    std::array<std::uint64_t, kBlock / kWord> words;
+    std::memcpy(words.data(), marks.data(), kBlock);
+    for (std::size_t k = 0; k < kBlock; ++k) {
+      if (words[k / kWord] == 0) {
+        k += kWord - 1;
+        continue;
+      }
+      if (marks[k] == 0) continue;
+      const bool match = mode_ == Mode::Exact
+                             ? std::memcmp(firsts + k + 1, sub_.data() + 1, last - 1) == 0
+                             : AsciiTailMatches(text.data() + at + k);
+      if (match) {
+        from = at;
+        return at + k;
+      }
+    }
+  }
+  from = at;
+  return npos;
+}
+
+std::size_t Needle::FindIn(std::string_view text, std::size_t from) const {
+  if (sub_.empty() || from > text.size()) return npos;
+  if (!blocks_) return FindByFirstByte(text, from);
+  // Most searches in markup find the next tag a few bytes on, sooner by its first byte than by
+  // a whole block; the blocks take over from there.
+  constexpr std::size_t kNear = 64;
+  if (text.size() - from <= kNear + sub_.size()) return FindByFirstByte(text, from);
+  const std::size_t near = FindByFirstByte(text.substr(0, from + kNear + sub_.size() - 1), from);
+  if (near != npos) return near;
+  from += kNear;
+  const std::size_t found = FindInBlocks(text, from);
+  return found != npos ? found : FindByFirstByte(text, from);
 }
 
 std::size_t Needle::FindLastIn(std::string_view text) const {

@@ -4,9 +4,7 @@
 // proportional to the part of the text it scans and never copies that text.
 #pragma once
 
-#include <array>
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -34,12 +32,18 @@ class Needle {
  private:
   enum class Mode { Exact, Folded, FoldWholeText };
 
+  // Sets up the filter of FindInBlocks, for a needle of two bytes or more.
+  void PrepareBlocks(bool ignoreCase);
   // For an ASCII-only sub_: whether the bytes from at[1] to at[sub_.size() - 1] match its own.
   [[nodiscard]] bool AsciiTailMatches(const char* at) const;
   [[nodiscard]] bool FoldedMatchAt(std::string_view text, std::size_t offset) const;
   [[nodiscard]] bool IsCandidate(unsigned char byte) const;
   [[nodiscard]] std::size_t FindFolded(std::string_view text, std::size_t from) const;
-  [[nodiscard]] std::size_t FindSkipping(std::string_view text, std::size_t from) const;
+  // The first match from `from` on, found from the candidates for its first byte (memchr).
+  [[nodiscard]] std::size_t FindByFirstByte(std::string_view text, std::size_t from) const;
+  // The first match from `from` on among the starts that whole blocks cover; npos when none,
+  // with `from` moved to the first start left for a plain search.
+  [[nodiscard]] std::size_t FindInBlocks(std::string_view text, std::size_t& from) const;
 
   std::string sub_;  // folded when case is ignored
   Mode mode_ = Mode::Exact;
@@ -47,10 +51,17 @@ class Needle {
   unsigned char first_ = 0;       // first byte of sub_
   unsigned char firstUpper_ = 0;  // its upper-case form when it is an ASCII letter
   bool asciiOnly_ = false;        // sub_ holds no byte from 0x80 on
-  // For a long text searched with exact case: how far the search may move on when the byte
-  // under the needle's last byte is this one (Horspool's rule); empty for every other needle.
-  std::array<std::uint8_t, 256> skip_{};
-  bool skips_ = false;
+  // For a needle of two bytes or more, searched with exact case or, when ASCII-only, ignoring
+  // case: its first, middle and last byte, and the bit 0x20 where that byte is a letter and case
+  // is ignored (a byte with the bit set is then the letter in either case).
+  bool blocks_ = false;
+  std::size_t middle_ = 0;
+  unsigned char blockFirst_ = 0;
+  unsigned char blockMiddle_ = 0;
+  unsigned char blockLast_ = 0;
+  unsigned char firstCaseBit_ = 0;
+  unsigned char middleCaseBit_ = 0;
+  unsigned char lastCaseBit_ = 0;
 };
 
 }  // namespace plevorin

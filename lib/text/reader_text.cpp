@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "lib/text/case.h"
 #include "lib/text/html_entities.h"
 #include "lib/text/markup_tag.h"
 #include "lib/text/utf8.h"
@@ -23,7 +22,7 @@ constexpr std::array<std::string_view, 19> kWordBreakingTags = {
 bool BreaksWords(std::string_view tag) {
   const std::string_view name = TagName(tag);
   for (const std::string_view breaking : kWordBreakingTags) {
-    if (EqualsIgnoringCase(name, breaking)) return true;
+    if (IsTagName(name, breaking)) return true;
   }
   return false;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "lib/superar/catalogue.h"
 #include "lib/superar/table_core.h"
 
@@ -212,6 +214,40 @@ TEST_F(ParseRowsTest, SectionTitleForms) {
       ASSERT_EQ(records.size(), 1u);
       EXPECT_EQ(records[0].section, c.section);
     }
+  }
+}
+
+// The import skips the parse of a page none of whose entries may hold a section title; the
+// check must never say no where the parser would find a title.
+TEST_F(ParseRowsTest, OnlyEntriesThatMayHoldASectionTitleGiveRecords) {
+  const std::string person = Person("nm1", "Ann", "Doctor");
+  struct {
+    const char* name;
+    std::vector<std::string> rows;
+    bool mayHold;
+    std::size_t records;
+  } const cases[] = {
+      {"title class in another case",
+       {"<tr><td class=\"BlackCatHeader\">Cast</td></tr>", person},
+       true,
+       1},
+      {"title class in quote entities",
+       {"<tr><td class=&quot;blackcatheader&quot;>Cast</td></tr>", person},
+       true,
+       1},
+      {"persons without a title", {person, person}, false, 0},
+      {"class parted by an entity",
+       {"<tr><td class=black&quot;catheader>Cast</td></tr>", person},
+       false,
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetTable(table, 0);
+    EXPECT_EQ(std::any_of(c.rows.begin(), c.rows.end(),
+                          [](const std::string& entry) { return MayHoldSectionTitle(entry); }),
+              c.mayHold);
+    EXPECT_EQ(Parse(c.rows).size(), c.records);
   }
 }
 

@@ -69,6 +69,20 @@ TEST(ReadListPage, ItemsSectionsAndRoles) {
            Item("<ul><li>" + character + "</li></ul><span>(voice)</span>") +
            "</ul></div><footer><a href=\"/help\">Help</a> Conditions of Use</footer>",
        {{"Cast", "1", "Ann", ann, "[[Nurse]] (voice)"}}},
+      {"a title inside an item ends the item's text there",
+       "<h3 class=\"ipc-title__text\">Stunts</h3>" +
+           Item("<h3 class=\"ipc-title__text\">Crew</h3><span>grip</span>") +
+           Item("<span>rigging</span>"),
+       {{"Stunts", "1", "Ann", ann, ""}, {"Crew", "2", "Ann", ann, "rigging"}}},
+      {"a container's test id in a text ends the item's text before that text's tag",
+       "<h3 class=\"ipc-title__text\">Stunts</h3>" +
+           Item("<span>grip</span><span>see sub-section-cast</span>"),
+       {{"Stunts", "1", "Ann", ann, "grip"}}},
+      {"a container, then a title, before the first item",
+       "<div data-testid=\"sub-section-x1\"><h3 class=\"ipc-title__text\">Stunts</h3>" +
+           Item("<span>grip</span>") + "<div data-testid=\"sub-section-cast\">" +
+           Item("<span>Nurse</span>"),
+       {{"Stunts", "1", "Ann", ann, "grip"}, {"Cast", "2", "Ann", ann, "[[Nurse]]"}}},
       {"words of one character link stay together",
        "<div data-testid=\"sub-section-cast\">" +
            Item("<a href=\"/title/tt1/characters/nm1\"><span>Ferry</span> <b>Nurse</b></a>"

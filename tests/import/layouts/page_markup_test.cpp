@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
 #include <vector>
 
 namespace plevorin {
@@ -69,6 +71,31 @@ TEST(RowScanner, InnermostRowsWithTheTextBetween) {
   std::vector<std::string_view> gaps;
   (void)Rows("<h4>A</h4><tr>a</tr> <h4>B</h4> <tr>b</tr>", &gaps);
   EXPECT_EQ(gaps, (std::vector<std::string_view>{"<h4>A</h4>", " <h4>B</h4> "}));
+}
+
+// The scanner searches each tag once over the page; it must pair the tags as Innermost does
+// over what is left of the page after each row, in any order and nesting of the tags.
+TEST(RowScanner, PairsAsInnermostOverTheRest) {
+  const char* const pieces[] = {"<tr>", "<TR ", "</tr>", "</TR>", "<tr", "</t", "r>", "x", " "};
+  std::mt19937 random(31);
+  const TagPair rowTags("<tr", "</tr>", Case::Ignore);
+  for (int round = 0; round < 3000; ++round) {
+    std::string page;
+    for (std::size_t n = random() % 40; n > 0; --n) page += pieces[random() % std::size(pieces)];
+    if (round % 2 == 0) page = std::string(100, '.') + page + std::string(100, '.');
+    SCOPED_TRACE(page);
+    std::vector<std::string_view> expectedRows;
+    std::vector<std::string_view> expectedGaps;
+    std::string_view rest = page;
+    while (const std::optional<TagSpan> row = rowTags.Innermost(rest)) {
+      expectedGaps.push_back(rest.substr(0, row->start));
+      expectedRows.push_back(rest.substr(row->start, row->end - row->start));
+      rest.remove_prefix(row->end);
+    }
+    std::vector<std::string_view> gaps;
+    ASSERT_EQ(Rows(page, &gaps), expectedRows);
+    ASSERT_EQ(gaps, expectedGaps);
+  }
 }
 
 TEST(FindPersonLink, TheFirstPersonLinkThatShowsAText) {

@@ -20,6 +20,8 @@ TEST(TagEnd, QuotedValuesMayHoldTheBracket) {
       {"quote not after equals is text", "<a b\"c>d\">", 7},
       {"unclosed quote", "<a title=\"a>b", npos},
       {"blanks between equals and quote", "<a t = \">\">", 11},
+      {"quote right after a quoted value is text", "<a b=\"x\"'>'>", 10},
+      {"quote after blanks at the tag's start is text", "< \"x>\"", 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -33,6 +35,11 @@ TEST(TagName, StartEndAndStray) {
   EXPECT_EQ(TagName("<h5>"), "h5");
   EXPECT_EQ(TagName("<!-- x -->"), "");
   EXPECT_EQ(TagName("<"), "");
+  EXPECT_TRUE(IsTagName("TD", "td"));
+  EXPECT_TRUE(IsTagName("H5", "h5"));
+  EXPECT_FALSE(IsTagName("a", "abbr"));
+  EXPECT_FALSE(IsTagName("Q1", "q\x11"));  // a digit keeps its bit 0x20
+  EXPECT_FALSE(IsTagName("li", "ul"));
   EXPECT_TRUE(IsEndTag("</a>"));
   EXPECT_FALSE(IsEndTag("<a>"));
 }
