@@ -132,7 +132,7 @@ TEST_F(ParseRowsTest, SeparatorAndShortCellsAreSkippedAsRoles) {
                                     " <b>..</b> ",
                                     "...and more",
                                     "\xC2\xA0...\xC2\xA0",
-                                    "\xC2\xA0 \xC2\xA0ab"};
+                                    "\xC2\xA0 \xC2\xA0" "ab"};
   for (const char* separator : separators) {
     SCOPED_TRACE(separator);
     const std::string row = std::string("<tr><td><a href=\"/name/nm1/\">Ann</a></td><td>") +
