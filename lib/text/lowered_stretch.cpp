@@ -51,12 +51,11 @@ std::size_t FindInLoweredText(std::string_view text, std::string_view loweredSub
   return std::string_view::npos;
 }
 
-bool LoweredTextMatchesAt(std::string_view text, std::string_view loweredSub,
-                          std::size_t offset) {
+bool LoweredTextMatchesAt(std::string_view text, std::string_view loweredSub, std::size_t offset) {
   const std::size_t begin = CharacterStartOf(text, offset);
   const std::size_t end = CharacterBoundaryFrom(text, offset + loweredSub.size());
-  return LoweredStretch(text, begin, end).compare(offset - begin, loweredSub.size(),
-                                                  loweredSub) == 0;
+  return LoweredStretch(text, begin, end).compare(offset - begin, loweredSub.size(), loweredSub) ==
+         0;
 }
 
 }  // namespace plevorin

@@ -34,18 +34,36 @@ std::size_t AlignOf(std::align_val_t align) {
 
 }  // namespace
 
-void* operator new(std::size_t size) { return Allocate(size, kPlain); }
-void* operator new[](std::size_t size) { return Allocate(size, kPlain); }
-void* operator new(std::size_t size, std::align_val_t align) { return Allocate(size, AlignOf(align)); }
+void* operator new(std::size_t size) {
+  return Allocate(size, kPlain);
+}
+void* operator new[](std::size_t size) {
+  return Allocate(size, kPlain);
+}
+void* operator new(std::size_t size, std::align_val_t align) {
+  return Allocate(size, AlignOf(align));
+}
 void* operator new[](std::size_t size, std::align_val_t align) {
   return Allocate(size, AlignOf(align));
 }
-void operator delete(void* p) noexcept { Release(p, kPlain); }
-void operator delete[](void* p) noexcept { Release(p, kPlain); }
-void operator delete(void* p, std::size_t) noexcept { Release(p, kPlain); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p, kPlain); }
-void operator delete(void* p, std::align_val_t align) noexcept { Release(p, AlignOf(align)); }
-void operator delete[](void* p, std::align_val_t align) noexcept { Release(p, AlignOf(align)); }
+void operator delete(void* p) noexcept {
+  Release(p, kPlain);
+}
+void operator delete[](void* p) noexcept {
+  Release(p, kPlain);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  Release(p, kPlain);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  Release(p, kPlain);
+}
+void operator delete(void* p, std::align_val_t align) noexcept {
+  Release(p, AlignOf(align));
+}
+void operator delete[](void* p, std::align_val_t align) noexcept {
+  Release(p, AlignOf(align));
+}
 void operator delete(void* p, std::size_t, std::align_val_t align) noexcept {
   Release(p, AlignOf(align));
 }
@@ -55,9 +73,13 @@ void operator delete[](void* p, std::size_t, std::align_val_t align) noexcept {
 
 namespace plevorin {
 
-std::size_t HeapBytesNow() { return heapNow; }
+std::size_t HeapBytesNow() {
+  return heapNow;
+}
 
-std::size_t HeapPeakBytes() { return heapPeak; }
+std::size_t HeapPeakBytes() {
+  return heapPeak;
+}
 
 std::size_t ResetHeapPeak() {
   heapPeak = heapNow;
