@@ -84,28 +84,11 @@ void ReadSectionCell(std::string_view cell, SectionState& state) {
   }
 }
 
-// The no-break space as a character (U+00A0 in UTF-8), which is how browsers write "&nbsp;" in
-// the markup they put on the clipboard.
-constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
-
-std::string_view TrimNoBreakSpaces(std::string_view text) {
-  while (true) {
-    text = TrimBlanksView(text);
-    if (text.starts_with(kNoBreakSpace)) {
-      text.remove_prefix(kNoBreakSpace.size());
-    } else if (text.ends_with(kNoBreakSpace)) {
-      text.remove_suffix(kNoBreakSpace.size());
-    } else {
-      return text;
-    }
-  }
-}
-
 void ReadRoleCell(std::string_view cell, Person& person) {
   RemoveTags(cell, person.role);
   // NbspTrim only differs from trimming blanks where there is an entity.
   std::string nbspTrimmed;
-  const std::string_view shown = TrimNoBreakSpaces(
+  const std::string_view shown = TrimBlanksAndNoBreakSpacesView(
       person.role.find('&') == npos ? TrimBlanksView(person.role)
                                     : std::string_view(nbspTrimmed = NbspTrim(person.role)));
   if (shown.starts_with("...") || shown.size() < 3) person.role.clear();

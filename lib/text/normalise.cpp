@@ -49,6 +49,19 @@ std::string_view TrimBlanksView(std::string_view text) { return TrimLeft(TrimRig
 
 std::string TrimBlanks(std::string_view text) { return std::string(TrimBlanksView(text)); }
 
+std::string_view TrimBlanksAndNoBreakSpacesView(std::string_view text) {
+  while (true) {
+    text = TrimBlanksView(text);
+    if (text.starts_with(kNoBreakSpaceUtf8)) {
+      text.remove_prefix(kNoBreakSpaceUtf8.size());
+    } else if (text.ends_with(kNoBreakSpaceUtf8)) {
+      text.remove_suffix(kNoBreakSpaceUtf8.size());
+    } else {
+      return text;
+    }
+  }
+}
+
 std::string DecodeQuoteEntities(std::string_view text) {
   // The entities never overlap, so one pass from left to right gives what replacing each
   // entity in turn everywhere gives.

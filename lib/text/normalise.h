@@ -18,6 +18,12 @@ inline constexpr int kCollapse = 4;  // every run of spaces becomes one space
 [[nodiscard]] std::string TrimBlanks(std::string_view text);
 // As TrimBlanks, as a view into `text`.
 [[nodiscard]] std::string_view TrimBlanksView(std::string_view text);
+
+// The no-break space as a character (U+00A0 in UTF-8): how browsers write "&nbsp;" in the
+// markup they put on the clipboard.
+inline constexpr std::string_view kNoBreakSpaceUtf8 = "\xC2\xA0";
+// As TrimBlanksView, dropping no-break space characters at both ends too.
+[[nodiscard]] std::string_view TrimBlanksAndNoBreakSpacesView(std::string_view text);
 // "&#034;", "&#34;", "&quot;" become a double quote, "&#039;", "&#39;", "&apos;" an apostrophe
 // (exact case); no other entity is decoded.
 [[nodiscard]] std::string DecodeQuoteEntities(std::string_view text);

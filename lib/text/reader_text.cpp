@@ -4,6 +4,7 @@
 
 #include "lib/text/html_entities.h"
 #include "lib/text/markup_tag.h"
+#include "lib/text/normalise.h"
 #include "lib/text/utf8.h"
 
 namespace plevorin {
@@ -11,7 +12,6 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 constexpr char32_t kNoBreakSpace = 0xA0;
-constexpr std::string_view kNoBreakSpaceUtf8 = "\xC2\xA0";
 
 // Tags after which a browser starts a new line (or a new cell), so the words on either side
 // never run together.

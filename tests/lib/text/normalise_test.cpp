@@ -31,6 +31,26 @@ TEST(TrimSpaces, FlagsCombine) {
   EXPECT_EQ(TrimBlanks(" \n x y \t"), "x y");
 }
 
+// Blanks and no-break space characters, in any mix at either end; one inside stays, and a
+// lone lead byte of one is not taken for it.
+TEST(TrimBlanksAndNoBreakSpacesView, BothEndsInAnyMix) {
+  struct Row {
+    const char* text;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {"", ""},
+      {"\xC2\xA0", ""},
+      {" \xC2\xA0 \xC2\xA0...\xC2\xA0\t", "..."},
+      {"a\xC2\xA0" "b", "a\xC2\xA0" "b"},
+      {"\xC2 a \xA0", "\xC2 a \xA0"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(TrimBlanksAndNoBreakSpacesView(row.text), row.expected);
+  }
+}
+
 TEST(DecodeQuoteEntities, SixFormsWithExactCase) {
   EXPECT_EQ(DecodeQuoteEntities("&#034;a&#34;b&quot;c&#039;d&#39;e&apos;"), "\"a\"b\"c'd'e'");
   EXPECT_EQ(DecodeQuoteEntities("&QUOT;"), "&QUOT;");
